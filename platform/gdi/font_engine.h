@@ -1,0 +1,70 @@
+#pragma once
+// Glyph rasterising for the drawing layer: faces found with fontconfig, rendered one bit deep
+// with FreeType, cached per (face, size, style). Text is single-byte: Windows-1252 for the
+// system and logical fonts, code page 437 for the OEM font. The device context composes
+// these glyphs when it draws text; nothing here knows about device contexts.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gdi {
+
+// A logical font request, as the program makes it (height in pixels, 0 = default; a negative
+// height asks for that character height; width 0 = natural).
+struct LogFont {
+  int height = 0;
+  int width = 0;
+  int escapement = 0;
+  int weight = 400;  // 400 normal, 700 bold
+  bool italic = false;
+  bool underline = false;
+  bool strikeOut = false;
+  std::string faceName;  // "System", "Courier", "Helv", "Modern", "Roman", "Script", ...
+};
+
+enum class StockFontId { System, OemFixed, AnsiFixed, AnsiVar, DeviceDefault, SystemFixed };
+
+struct TextMetrics {
+  int tmHeight = 0;
+  int tmAscent = 0;
+  int tmDescent = 0;
+  int tmInternalLeading = 0;
+  int tmExternalLeading = 0;
+  int tmAveCharWidth = 0;
+  int tmMaxCharWidth = 0;
+  int tmWeight = 400;
+  bool tmItalic = false;
+  bool tmUnderlined = false;
+  bool tmStruckOut = false;
+  bool fixedPitch = false;
+};
+
+// One rendered glyph: `bits` holds width x height bytes, 1 where the glyph paints.
+// The glyph's top-left pixel sits at (pen x + left, baseline y - top).
+struct GlyphBitmap {
+  int advance = 0;
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> bits;
+};
+
+class FontFace {
+ public:
+  virtual ~FontFace() = default;
+  [[nodiscard]] virtual const TextMetrics& Metrics() const = 0;
+  // The glyph for one single-byte character code in this face's code page.
+  [[nodiscard]] virtual const GlyphBitmap& Glyph(std::uint8_t code) const = 0;
+  // Sum of advances; agrees with what drawing the text paints.
+  [[nodiscard]] virtual int TextWidth(std::string_view text) const = 0;
+};
+
+// Faces are shared and cached; the same request returns the same face.
+[[nodiscard]] std::shared_ptr<const FontFace> LoadFontFace(const LogFont& request);
+[[nodiscard]] std::shared_ptr<const FontFace> LoadStockFontFace(StockFontId id);
+
+}  // namespace gdi
