@@ -14,6 +14,8 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
   # a display for the window smoke test and screenshots
   xvfb xauth
+  # screenshots of the virtual display (window smoke test)
+  x11-apps
 )
 
 missing=()

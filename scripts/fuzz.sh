@@ -13,7 +13,7 @@ for target in build-fuzz/fuzz/fuzz_*; do
   seeds=()
   [[ -d "$corpus" ]] && seeds=("$corpus")
   echo "-- $name for ${seconds}s"
-  "$target" -max_total_time="$seconds" -print_final_stats=0 "$work" "${seeds[@]}" 2> "$work.log" || {
+  "$target" -max_total_time="$seconds" -print_final_stats=0 -artifact_prefix="$work/" "$work" "${seeds[@]}" 2> "$work.log" || {
     tail -n 60 "$work.log"; echo "fuzz target $name failed"; exit 1; }
   rm -rf "$work" "$work.log"
 done

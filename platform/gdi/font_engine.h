@@ -44,6 +44,8 @@ struct TextMetrics {
 
 // One rendered glyph: `bits` holds width x height bytes, 1 where the glyph paints.
 // The glyph's top-left pixel sits at (pen x + left, baseline y - top).
+// Underline and strike-out of the face are part of the bits (they run under the whole
+// advance), so whoever draws the glyphs adds no lines of its own.
 struct GlyphBitmap {
   int advance = 0;
   int left = 0;

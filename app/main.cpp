@@ -1,0 +1,58 @@
+// VORTELIN: the program on the Qt backend.
+//
+// The program reads no command line. One option exists for the window smoke test only:
+// --smoke-test reports on standard output when the first frame is painted (with the start-up
+// time and whether the start screen's circle is in it).
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string_view>
+
+#include "platform/backend.h"
+#include "platform/qt/qt_backend.h"
+#include "platform/window.h"
+#include "shell/graph_document.h"
+#include "shell/palette.h"
+#include "shell/win_main.h"
+
+namespace {
+
+// The start screen's circle: white at the top of the client area's centre line.
+bool StartScreenCircleShown(win::HWND window) {
+  const gdi::PixelBuffer* pixels = win::ClientBuffer(window);
+  if (!pixels) return false;
+  const int cx = pixels->Width() / 2, cy = pixels->Height() / 2;
+  const int r = std::min(cx, cy) - 4;
+  return pixels->Get(cx, cy - r) == PaletteColor(15) && pixels->Get(2, 2) == PaletteColor(0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto started = std::chrono::steady_clock::now();
+  const bool smokeTest = argc > 1 && std::string_view(argv[1]) == "--smoke-test";
+  win::UseQtBackend(argc, argv);
+
+  int exitCode = 0;
+  {
+    const std::shared_ptr<MainWindow> program = StartProgram(TheDocument(), win::SW_SHOWNORMAL);
+    if (program) {
+      if (smokeTest) {
+        // StartProgram returns after the first paint (UpdateWindow).
+        const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - started);
+        const bool circle = StartScreenCircleShown(program->Window());
+        const gdi::Rect frame = win::GetWindowRect(program->Window());
+        std::printf("first frame after %lld ms, start screen circle %s, window %dx%d at %d,%d\n",
+                    static_cast<long long>(elapsed.count()), circle ? "shown" : "MISSING",
+                    frame.Width(), frame.Height(), frame.left, frame.top);
+        std::fflush(stdout);
+        if (!circle) exitCode = 1;
+      }
+      if (exitCode == 0) exitCode = RunMessageLoop(*program);
+    }
+  }
+  win::ShutdownBackend();
+  return exitCode;
+}

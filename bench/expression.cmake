@@ -1,0 +1,5 @@
+vortelin_add_bench(bench_expression SOURCES expression_bench.cpp LIBS vortelin_expression)
+if(TARGET PkgConfig::MUPARSER)
+  target_link_libraries(bench_expression PRIVATE PkgConfig::MUPARSER)
+  target_compile_definitions(bench_expression PRIVATE VORTELIN_HAVE_MUPARSER=1)
+endif()

@@ -1,0 +1,34 @@
+// Any bytes as the settings file: reading must not crash or change anything but the kept
+// settings, and whatever it read must save and read back to the same file.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "shell/config_format.h"
+
+namespace {
+
+void Require(bool condition) {
+  if (!condition) __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  auto doc = std::make_unique<GraphDocument>();
+  ResetDocumentDefaults(*doc);
+  ParseConfig(*doc, text);
+  Require(doc->paintColor == 15 && doc->pointCount == 100 && doc->lastGraphKind == 0 &&
+          doc->displayState == display::kStartScreen);
+
+  const std::string saved = FormatConfig(*doc);
+  auto again = std::make_unique<GraphDocument>();
+  ResetDocumentDefaults(*again);
+  ParseConfig(*again, saved);
+  Require(FormatConfig(*again) == saved);
+  return 0;
+}

@@ -1,0 +1,1 @@
+vortelin_add_fuzzer(fuzz_expression SOURCES expression_fuzz.cpp LIBS vortelin_expression)

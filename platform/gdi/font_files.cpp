@@ -1,0 +1,97 @@
+#include "platform/gdi/font_files.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <mutex>
+
+namespace gdi {
+
+// One FreeType library serves every face; faces are opened and closed under its lock because
+// FreeType's face list is not thread-safe.
+struct FtLibrary {
+  FT_Library library = nullptr;
+  std::mutex lock;
+  FtLibrary() {
+    if (FT_Init_FreeType(&library) != 0) library = nullptr;
+  }
+  ~FtLibrary() {
+    if (library != nullptr) FT_Done_FreeType(library);
+  }
+};
+
+namespace {
+
+std::shared_ptr<FtLibrary> Library() {
+  static const std::shared_ptr<FtLibrary> instance = std::make_shared<FtLibrary>();
+  return instance;
+}
+
+struct ConfigDeleter {
+  void operator()(FcConfig* c) const { FcConfigDestroy(c); }
+};
+
+// A configuration of our own, released at exit, so nothing else's use of fontconfig meets
+// ours.
+FcConfig* Config() {
+  static const std::unique_ptr<FcConfig, ConfigDeleter> config(FcInitLoadConfigAndFonts());
+  return config.get();
+}
+
+struct PatternDeleter {
+  void operator()(FcPattern* p) const { FcPatternDestroy(p); }
+};
+using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
+
+}  // namespace
+
+std::optional<FontFile> MatchFontFile(std::string_view family, bool bold, bool italic) {
+  static std::mutex fc_lock;
+  std::lock_guard guard(fc_lock);
+  FcConfig* config = Config();
+  if (config == nullptr) return std::nullopt;
+  PatternPtr pattern(FcPatternCreate());
+  if (!pattern) return std::nullopt;
+  const std::string name(family);
+  FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
+  FcPatternAddInteger(pattern.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pattern.get(), FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
+  FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
+  FcDefaultSubstitute(pattern.get());
+  FcResult result = FcResultNoMatch;
+  PatternPtr match(FcFontMatch(config, pattern.get(), &result));
+  if (!match) return std::nullopt;
+  FcChar8* file = nullptr;
+  if (FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch || file == nullptr)
+    return std::nullopt;
+  FontFile found;
+  found.path = reinterpret_cast<const char*>(file);
+  int value = 0;
+  if (FcPatternGetInteger(match.get(), FC_INDEX, 0, &value) == FcResultMatch) found.index = value;
+  if (FcPatternGetInteger(match.get(), FC_WEIGHT, 0, &value) == FcResultMatch)
+    found.bold = value >= FC_WEIGHT_DEMIBOLD;
+  if (FcPatternGetInteger(match.get(), FC_SLANT, 0, &value) == FcResultMatch)
+    found.italic = value != FC_SLANT_ROMAN;
+  return found;
+}
+
+void FtFaceDeleter::operator()(FT_Face face) const {
+  std::lock_guard guard(library->lock);
+  FT_Done_Face(face);
+}
+
+FtFacePtr OpenFtFace(const FontFile& file) {
+  std::shared_ptr<FtLibrary> lib = Library();
+  if (lib->library == nullptr) return nullptr;
+  std::lock_guard guard(lib->lock);
+  FT_Face face = nullptr;
+  if (FT_New_Face(lib->library, file.path.c_str(), file.index, &face) != 0) return nullptr;
+  if (!FT_IS_SCALABLE(face)) {
+    FT_Done_Face(face);
+    return nullptr;
+  }
+  FT_Select_Charmap(face, FT_ENCODING_UNICODE);
+  return FtFacePtr(face, FtFaceDeleter{std::move(lib)});
+}
+
+}  // namespace gdi

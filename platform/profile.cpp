@@ -1,0 +1,147 @@
+// Profile strings in a small ini file. Reading tolerates any content; writing replaces the
+// file through a temporary so that a failed write never leaves half a file.
+#include "platform/profile.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+namespace win {
+
+namespace {
+
+std::optional<std::filesystem::path>& ConfiguredPath() {
+  static std::optional<std::filesystem::path> path;
+  return path;
+}
+
+std::string Trimmed(std::string_view s) {
+  const auto first = s.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  const auto last = s.find_last_not_of(" \t\r\n");
+  return std::string(s.substr(first, last - first + 1));
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+std::vector<std::string> ReadLines(const std::filesystem::path& path) {
+  std::vector<std::string> lines;
+  std::ifstream in(path, std::ios::binary);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// The section name of a "[name]" line.
+std::optional<std::string> SectionOf(const std::string& line) {
+  const std::string t = Trimmed(line);
+  if (t.size() >= 2 && t.front() == '[' && t.back() == ']')
+    return Trimmed(std::string_view(t).substr(1, t.size() - 2));
+  return std::nullopt;
+}
+
+// Key and value of a "key=value" line.
+std::optional<std::pair<std::string, std::string>> EntryOf(const std::string& line) {
+  const std::string t = Trimmed(line);
+  if (t.empty() || t.front() == ';') return std::nullopt;
+  const auto eq = t.find('=');
+  if (eq == std::string::npos) return std::nullopt;
+  return std::make_pair(Trimmed(std::string_view(t).substr(0, eq)),
+                        Trimmed(std::string_view(t).substr(eq + 1)));
+}
+
+}  // namespace
+
+void SetProfilePath(std::filesystem::path path) { ConfiguredPath() = std::move(path); }
+
+std::filesystem::path ProfilePath() {
+  if (ConfiguredPath()) return *ConfiguredPath();
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
+    return std::filesystem::path(xdg) / "vortelin" / "win.ini";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::filesystem::path(home) / ".config" / "vortelin" / "win.ini";
+  return "win.ini";
+}
+
+std::string GetProfileString(std::string_view section, std::string_view key,
+                             std::string_view fallback) {
+  bool inSection = false;
+  for (const std::string& line : ReadLines(ProfilePath())) {
+    if (auto s = SectionOf(line)) {
+      inSection = SameName(*s, section);
+      continue;
+    }
+    if (!inSection) continue;
+    if (auto e = EntryOf(line); e && SameName(e->first, key)) return e->second;
+  }
+  return std::string(fallback);
+}
+
+bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value) {
+  const std::filesystem::path path = ProfilePath();
+  std::vector<std::string> lines = ReadLines(path);
+  const std::string entry = std::string(key) + "=" + std::string(value);
+  bool inSection = false;
+  std::optional<std::size_t> sectionEnd;
+  bool written = false;
+  for (std::size_t i = 0; i < lines.size() && !written; ++i) {
+    if (auto s = SectionOf(lines[i])) {
+      if (inSection) break;
+      inSection = SameName(*s, section);
+      if (inSection) sectionEnd = i + 1;
+      continue;
+    }
+    if (!inSection) continue;
+    if (auto e = EntryOf(lines[i]); e && SameName(e->first, key)) {
+      lines[i] = entry;
+      written = true;
+    } else if (!Trimmed(lines[i]).empty()) {
+      sectionEnd = i + 1;
+    }
+  }
+  if (!written) {
+    if (sectionEnd) {
+      lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(*sectionEnd), entry);
+    } else {
+      if (!lines.empty() && !Trimmed(lines.back()).empty()) lines.emplace_back();
+      lines.push_back("[" + std::string(section) + "]");
+      lines.push_back(entry);
+    }
+  }
+  std::error_code ec;
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+  std::filesystem::path temp = path;
+  temp += ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    for (const std::string& line : lines) out << line << '\n';
+    out.flush();
+    if (!out) {
+      out.close();
+      std::filesystem::remove(temp, ec);
+      return false;
+    }
+  }
+  std::filesystem::rename(temp, path, ec);
+  if (ec) {
+    std::filesystem::remove(temp, ec);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace win

@@ -1,0 +1,656 @@
+// The Qt backend: presents the layer's windows with Qt widgets and brings Qt's input in.
+#include "platform/qt/qt_backend.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTextBlock>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+#include "platform/message_box.h"
+#include "platform/qt/qt_keys.h"
+#include "platform/qt/qt_widgets.h"
+#include "platform/window_system.h"
+
+namespace win {
+namespace qt {
+namespace {
+
+using detail::Builtin;
+
+// While the program computes and polls keys: key and button presses are recorded, all other
+// input is swallowed (menus, shortcuts, clicks), so nothing of the program runs re-entrantly.
+class PollFilter : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (const int vk = VirtualKey(*key); vk && !key->isAutoRepeat())
+          input::KeyState(vk, event->type() == QEvent::KeyPress);
+        return true;
+      }
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const bool down = event->type() != QEvent::MouseButtonRelease;
+        if (mouse->button() == Qt::LeftButton) input::KeyState(VK_LBUTTON, down);
+        if (mouse->button() == Qt::RightButton) input::KeyState(VK_RBUTTON, down);
+        return true;
+      }
+      case QEvent::MouseMove:
+      case QEvent::Wheel:
+      case QEvent::Shortcut:
+      case QEvent::ShortcutOverride:
+      case QEvent::ContextMenu:
+      case QEvent::Close:
+        return true;
+      default:
+        return QObject::eventFilter(watched, event);
+    }
+  }
+};
+
+struct MenuEntry {
+  HMENU menu;
+  std::size_t index;
+  QPointer<QAction> action;
+};
+
+struct View {
+  QPointer<QWidget> widget;
+  QPointer<TopWindow> top;
+  QPointer<ClientView> client;
+  Builtin builtin = Builtin::None;
+  ControlKind control = ControlKind::Static;
+  HMENU builtMenu;
+  std::vector<MenuEntry> menuEntries;
+  bool shownOnce = false;
+};
+
+class QtBackend final : public Backend {
+ public:
+  explicit QtBackend(std::unique_ptr<QApplication> app) : app_(std::move(app)) { timer_.start(); }
+  ~QtBackend() override {
+    EndPolling();
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    std::vector<QPointer<QWidget>> tops;
+    for (auto& [id, view] : views_)
+      if (view.top) tops.push_back(view.top.data());
+    views_.clear();
+    for (auto& top : tops) delete top.data();
+    delete help_.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    app_.reset();  // before Qt's own globals go at exit
+  }
+
+  gdi::Size ScreenSize() const override {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      const QSize size = screen->size();
+      return gdi::Size{size.width(), size.height()};
+    }
+    return gdi::Size{1024, 768};
+  }
+
+  bool PumpInput(bool wait) override {
+    EndPolling();
+    if (QCoreApplication::closingDown()) return false;
+    if (wait) {
+      if (detail::System().Windows().empty()) return false;  // nothing could ever send input
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+      // Widgets of destroyed windows go now: the program never runs Qt's own loop.
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      timer_.restart();
+    } else if (timer_.elapsed() >= 5) {
+      QCoreApplication::processEvents();
+      timer_.restart();
+    }
+    return true;
+  }
+
+  void PollKeyState() override {
+    if (!polling_) {
+      polling_ = true;
+      qApp->installEventFilter(&filter_);
+      for (auto& [id, view] : views_)
+        if (view.client) view.client->setUpdatesEnabled(false);
+    }
+    if (timer_.elapsed() >= 30) {
+      QCoreApplication::processEvents();
+      timer_.restart();
+    }
+  }
+
+  std::optional<POINT> CursorPos() override {
+    HWND reference = GetActiveWindow();
+    auto it = views_.find(reference.id);
+    if (it == views_.end() || !it->second.client) return std::nullopt;
+    const QPoint local = it->second.client->mapFromGlobal(QCursor::pos());
+    return ClientToScreen(reference, POINT{local.x(), local.y()});
+  }
+
+  int ShowMessageBox(const MessageBoxRequest& request) override {
+    EndPolling();
+    // Application modal without a Qt parent, which may be disabled by the program.
+    QMessageBox box;
+    (void)ParentFor(request.owner);
+    box.setWindowTitle(FromBytes(request.caption));
+    box.setText(FromBytes(request.text));
+    box.setWindowModality(Qt::ApplicationModal);
+    switch (request.style & MB_ICONMASK) {
+      case MB_ICONSTOP:
+        box.setIcon(QMessageBox::Critical);
+        break;
+      case MB_ICONQUESTION:
+        box.setIcon(QMessageBox::Question);
+        break;
+      case MB_ICONEXCLAMATION:
+        box.setIcon(QMessageBox::Warning);
+        break;
+      case MB_ICONINFORMATION:
+        box.setIcon(QMessageBox::Information);
+        break;
+      default:
+        break;
+    }
+    switch (request.style & MB_TYPEMASK) {
+      case MB_YESNO:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+      case MB_YESNOCANCEL:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+      case MB_OKCANCEL:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+      default:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    }
+    box.setAccessibleName(FromBytes(request.caption));
+    box.setAccessibleDescription(FromBytes(request.text));
+    const int clicked = box.exec();
+    switch (clicked) {
+      case QMessageBox::Yes:
+        return IDYES;
+      case QMessageBox::No:
+        return IDNO;
+      case QMessageBox::Cancel:
+        return IDCANCEL;
+      default:
+        return IDOK;
+    }
+  }
+
+  void Beep(unsigned) override { QApplication::beep(); }
+
+  void WindowCreated(HWND h) override { Sync(h); }
+  void WindowChanged(HWND h) override { Sync(h); }
+
+  void WindowDestroyed(HWND h) override {
+    auto it = views_.find(h.id);
+    if (it == views_.end()) return;
+    if (QWidget* widget = it->second.widget) {
+      widget->hide();
+      widget->deleteLater();
+    }
+    views_.erase(it);
+  }
+
+  void ClientChanged(HWND h, const gdi::Rect& r) override {
+    auto it = views_.find(h.id);
+    if (it != views_.end() && it->second.client)
+      it->second.client->update(QRect(r.left, r.top, r.Width(), r.Height()));
+  }
+
+  void MenuChanged(HWND h) override;
+
+  void CursorChanged(int systemCursor, bool visible) override {
+    Qt::CursorShape shape = Qt::ArrowCursor;
+    if (!visible) shape = Qt::BlankCursor;
+    else if (systemCursor == IDC_WAIT) shape = Qt::WaitCursor;
+    else if (systemCursor == IDC_CROSS) shape = Qt::CrossCursor;
+    else if (systemCursor == IDC_IBEAM) shape = Qt::IBeamCursor;
+    if (shape == Qt::ArrowCursor) {
+      while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+      overrideCursor_ = false;
+    } else if (overrideCursor_) {
+      QApplication::changeOverrideCursor(QCursor(shape));
+    } else {
+      QApplication::setOverrideCursor(QCursor(shape));
+      overrideCursor_ = true;
+    }
+  }
+
+  void ShowHelp(std::string_view text) override {
+    if (!help_) {
+      help_ = new QWidget(nullptr, Qt::Window);
+      help_->setWindowTitle("Help");
+      help_->setAccessibleName("Help");
+      auto* layout = new QVBoxLayout(help_);
+      auto* viewer = new QPlainTextEdit(help_);
+      viewer->setReadOnly(true);
+      viewer->setObjectName("helpText");
+      viewer->setAccessibleName("Help text");
+      layout->addWidget(viewer);
+      help_->resize(520, 420);
+    }
+    help_->findChild<QPlainTextEdit*>("helpText")->setPlainText(FromBytes(std::string(text)));
+    help_->show();
+    help_->raise();
+  }
+
+  void CloseHelp() override {
+    if (help_) help_->hide();
+  }
+
+  void SetClipboard(const ClipboardContents& contents) override {
+    auto* data = new QMimeData;
+    if (contents.text) data->setText(FromBytes(*contents.text));
+    if (contents.bitmap && contents.bitmap->Width() > 0) {
+      const gdi::PixelBuffer& b = *contents.bitmap;
+      const QImage image(reinterpret_cast<const uchar*>(b.Data()), b.Width(), b.Height(),
+                         b.Width() * 4, QImage::Format_RGBX8888);
+      data->setImageData(image.copy());
+    }
+    QGuiApplication::clipboard()->setMimeData(data);
+  }
+
+  ClipboardContents Clipboard() override {
+    ClipboardContents out;
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data) return out;
+    if (data->hasText()) out.text = ToBytes(data->text());
+    if (data->hasImage()) {
+      const QImage image =
+          qvariant_cast<QImage>(data->imageData()).convertToFormat(QImage::Format_RGBX8888);
+      gdi::PixelBuffer buffer(image.width(), image.height());
+      for (int y = 0; y < image.height(); ++y)
+        std::memcpy(buffer.Row(y).data(), image.constScanLine(y),
+                    static_cast<std::size_t>(image.width()) * 4);
+      for (int y = 0; y < buffer.Height(); ++y)
+        for (auto& px : buffer.Row(y)) px = gdi::ColorOnly(px);
+      out.bitmap = std::move(buffer);
+    }
+    return out;
+  }
+
+ private:
+  QWidget* ParentFor(HWND owner) {
+    HWND top = owner ? detail::TopLevelOf(owner) : GetActiveWindow();
+    auto it = views_.find(top.id);
+    return it == views_.end() ? nullptr : it->second.top.data();
+  }
+
+  void EndPolling() {
+    if (!polling_) return;
+    polling_ = false;
+    qApp->removeEventFilter(&filter_);
+    for (auto& [id, view] : views_)
+      if (view.client) {
+        view.client->setUpdatesEnabled(true);
+        view.client->update();
+      }
+  }
+
+  void Sync(HWND h);
+  void SyncTop(detail::Window& w, View& view);
+  void SyncChild(detail::Window& w, View& view);
+  void Build(detail::Window& w, View& view);
+  void BuildMenu(QWidget* parent, QMenu* into, QMenuBar* bar, HWND h, HMENU menu, View& view);
+
+  std::map<std::uint32_t, View> views_;
+  PollFilter filter_;
+  bool polling_ = false;
+  bool overrideCursor_ = false;
+  QElapsedTimer timer_;
+  QPointer<QWidget> help_;
+  std::unique_ptr<QApplication> app_;  // when this backend made it
+};
+
+QString AccessibleName(const detail::Window& w) {
+  QString name = WithoutMnemonic(w.text);
+  if (!name.isEmpty() || !w.parent) return name;
+  // A field without text is named by the label before it, as a reader expects.
+  auto& sys = detail::System();
+  const detail::Window* parent = sys.Find(w.parent);
+  if (!parent) return name;
+  const detail::Window* label = nullptr;
+  for (HWND c : parent->children) {
+    if (c == w.handle) break;
+    const detail::Window* cw = sys.Find(c);
+    if (cw && cw->builtin == Builtin::Static && !cw->text.empty()) label = cw;
+  }
+  return label ? WithoutMnemonic(label->text) : name;
+}
+
+void QtBackend::Sync(HWND h) {
+  if (!detail::HasSystem()) return;
+  detail::Window* w = detail::System().Find(h);
+  if (!w) return;
+  // A hidden child is presented once it shows (its kind is settled by then).
+  if ((w->style & WS_CHILD) && !w->visible && !views_.contains(h.id)) return;
+  View& view = views_[h.id];
+  if (!view.widget || view.builtin != w->builtin || view.control != w->control) Build(*w, view);
+  if (!view.widget) return;
+  if (view.top) SyncTop(*w, view);
+  else SyncChild(*w, view);
+  if (GetFocus() == h && view.widget->isVisible() && !view.widget->hasFocus()) {
+    QWidget* target = view.top ? static_cast<QWidget*>(view.client.data()) : view.widget.data();
+    if (target) target->setFocus();
+  }
+}
+
+void QtBackend::Build(detail::Window& w, View& view) {
+  if (view.widget) {
+    view.widget->hide();
+    view.widget->deleteLater();
+  }
+  view = View{};
+  view.builtin = w.builtin;
+  view.control = w.control;
+  const HWND h = w.handle;
+  if (!(w.style & WS_CHILD)) {
+    // No Qt parent: a disabled owner (a modal dialog's) would disable the dialog with it.
+    auto* top = new TopWindow(h, w.builtin == Builtin::Dialog, nullptr);
+    if (QWidget* owner = ParentFor(w.owner)) {
+      top->winId();
+      owner->winId();
+      if (top->windowHandle() && owner->windowHandle())
+        top->windowHandle()->setTransientParent(owner->windowHandle());
+    }
+    auto* grid = new QGridLayout(top);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    top->menuBar = new QMenuBar(top);
+    top->menuBar->hide();
+    grid->setMenuBar(top->menuBar);
+    grid->addWidget(top->client, 0, 0);
+    grid->addWidget(top->vbar, 0, 1);
+    grid->addWidget(top->hbar, 1, 0);
+    top->client->setAccessibleName(FromBytes(w.text) + " client area");
+    top->move(w.rect.left, w.rect.top);
+    view.widget = top;
+    view.top = top;
+    view.client = top->client;
+    if (w.menu) MenuChanged(h);
+    return;
+  }
+  auto parentIt = views_.find(w.parent.id);
+  if (parentIt == views_.end() || !parentIt->second.client) return;
+  QWidget* container = parentIt->second.client;
+  QWidget* widget = nullptr;
+  switch (w.builtin) {
+    case Builtin::Edit:
+      if (w.edit && w.edit->MultiLine()) widget = new TextEditView(h, container);
+      else widget = new LineEditView(h, container);
+      break;
+    case Builtin::Button: {
+      QAbstractButton* button = nullptr;
+      switch (w.control) {
+        case ControlKind::RadioButton: {
+          auto* radio = new QRadioButton(container);
+          radio->setAutoExclusive(false);
+          button = radio;
+          break;
+        }
+        case ControlKind::CheckBox:
+          button = new QCheckBox(container);
+          break;
+        case ControlKind::GroupBox: {
+          auto* group = new QGroupBox(container);
+          group->setAttribute(Qt::WA_TransparentForMouseEvents);
+          group->lower();
+          widget = group;
+          break;
+        }
+        default: {
+          auto* push = new QPushButton(container);
+          push->setDefault(w.control == ControlKind::DefPushButton);
+          push->setAutoDefault(false);
+          button = push;
+          break;
+        }
+      }
+      if (button) {
+        // The program keeps check marks itself: a click only reports, the mark follows the
+        // program's BM_SETCHECK.
+        QObject::connect(button, &QAbstractButton::clicked, button, [this, h, button] {
+          if (button->isCheckable()) {
+            const QSignalBlocker block(button);
+            button->setChecked(IsWindow(h) && SendMessage(h, BM_GETCHECK, 0, 0) != 0);
+          }
+          input::ClickButton(h);
+        });
+        widget = button;
+      }
+      break;
+    }
+    case Builtin::ListBox: {
+      auto* list = new QListWidget(container);
+      QObject::connect(list, &QListWidget::currentRowChanged, list, [h, list](int row) {
+        if (!list->signalsBlocked() && row >= 0) input::SelectListItem(h, row, false);
+      });
+      QObject::connect(list, &QListWidget::itemDoubleClicked, list, [h, list](QListWidgetItem* item) {
+        input::SelectListItem(h, list->row(item), true);
+      });
+      widget = list;
+      break;
+    }
+    case Builtin::Static: {
+      auto* label = new QLabel(container);
+      label->setTextFormat(Qt::PlainText);
+      if (w.control == ControlKind::StaticCenter) label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+      if (w.control == ControlKind::StaticRight) label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+      label->setAttribute(Qt::WA_TransparentForMouseEvents);
+      widget = label;
+      break;
+    }
+    default: {
+      auto* client = new ClientView(h, container);
+      view.client = client;
+      widget = client;
+      break;
+    }
+  }
+  view.widget = widget;
+}
+
+void QtBackend::SyncTop(detail::Window& w, View& view) {
+  TopWindow* top = view.top;
+  top->setWindowTitle(FromBytes(w.text));
+  top->setAccessibleName(FromBytes(w.text));
+  top->setEnabled(w.enabled);
+  top->syncing = true;
+  auto syncBar = [](QScrollBar* bar, const detail::ScrollBarState& s) {
+    bar->setRange(std::min(s.min, s.max), std::max(s.min, s.max));
+    bar->setValue(s.pos);
+    bar->setVisible(s.shown);
+  };
+  syncBar(top->hbar, w.hbar);
+  syncBar(top->vbar, w.vbar);
+  top->syncing = false;
+  // The program's size wins unless the user is resizing the window.
+  const gdi::Rect client = detail::ClientRectOf(w);
+  ClientView* cv = top->client;
+  if (cv->width() != client.Width() || cv->height() != client.Height()) {
+    cv->sizing = true;
+    if (!view.shownOnce) {
+      cv->resize(client.Width(), client.Height());
+      top->resize(top->sizeHint());  // adjustSize would cap it at two thirds of the screen
+    } else {
+      top->resize(top->width() + client.Width() - cv->width(),
+                  top->height() + client.Height() - cv->height());
+    }
+    cv->sizing = false;
+  }
+  if (w.builtin == Builtin::Dialog) top->setFixedSize(top->sizeHint());
+  if (w.visible && !top->isVisible()) {
+    top->show();
+    view.shownOnce = true;
+  } else if (!w.visible && top->isVisible()) {
+    top->hide();
+  }
+  if (w.zoomed && top->isVisible() && !top->isMaximized()) top->showMaximized();
+}
+
+void QtBackend::SyncChild(detail::Window& w, View& view) {
+  QWidget* widget = view.widget;
+  widget->setGeometry(w.rect.left, w.rect.top, w.rect.Width(), w.rect.Height());
+  widget->setVisible(w.visible && !w.rect.IsEmpty());
+  widget->setEnabled(w.enabled);
+  widget->setAccessibleName(AccessibleName(w));
+  const QString text = FromBytes(w.text);
+  if (auto* label = dynamic_cast<QLabel*>(widget)) {
+    label->setText(WithoutMnemonic(w.text));
+  } else if (auto* group = dynamic_cast<QGroupBox*>(widget)) {
+    group->setTitle(WithoutMnemonic(w.text));
+    group->lower();
+  } else if (auto* button = dynamic_cast<QAbstractButton*>(widget)) {
+    button->setText(text);
+    if (w.control == ControlKind::RadioButton || w.control == ControlKind::CheckBox) {
+      const QSignalBlocker block(button);
+      button->setCheckable(true);
+      button->setChecked(w.check != 0);
+    }
+  } else if (auto* list = dynamic_cast<QListWidget*>(widget)) {
+    const QSignalBlocker block(list);
+    bool same = list->count() == static_cast<int>(w.listItems.size());
+    for (int i = 0; same && i < list->count(); ++i)
+      same = list->item(i)->text() == FromBytes(w.listItems[static_cast<std::size_t>(i)]);
+    if (!same) {
+      list->clear();
+      for (const auto& item : w.listItems) list->addItem(FromBytes(item));
+    }
+    list->setCurrentRow(w.listSelection);
+  } else if (auto* line = dynamic_cast<LineEditView*>(widget); line && w.edit) {
+    line->syncing = true;
+    const QString model = FromBytes(w.edit->Text());
+    if (line->text() != model) line->setText(model);
+    const int anchor = static_cast<int>(w.edit->Anchor());
+    const int caret = static_cast<int>(w.edit->Caret());
+    if (anchor == caret) line->setCursorPosition(caret);
+    else line->setSelection(anchor, caret - anchor);
+    line->syncing = false;
+  } else if (auto* edit = dynamic_cast<TextEditView*>(widget); edit && w.edit) {
+    edit->syncing = true;
+    const std::string& model = w.edit->Text();
+    const QString wanted = ToView(model);
+    const QString shown = edit->toPlainText();
+    if (shown != wanted) {
+      // Replace only what differs, so that a keystroke costs little on a long text.
+      qsizetype prefix = 0;
+      const qsizetype common = std::min(shown.size(), wanted.size());
+      while (prefix < common && shown[prefix] == wanted[prefix]) ++prefix;
+      qsizetype suffix = 0;
+      while (suffix < common - prefix &&
+             shown[shown.size() - 1 - suffix] == wanted[wanted.size() - 1 - suffix])
+        ++suffix;
+      QTextCursor c(edit->document());
+      c.setPosition(static_cast<int>(prefix));
+      c.setPosition(static_cast<int>(shown.size() - suffix), QTextCursor::KeepAnchor);
+      c.insertText(wanted.mid(prefix, wanted.size() - prefix - suffix));
+    }
+    QTextCursor c(edit->document());
+    c.setPosition(ModelToView(model, static_cast<long>(w.edit->Anchor())));
+    c.setPosition(ModelToView(model, static_cast<long>(w.edit->Caret())), QTextCursor::KeepAnchor);
+    edit->setTextCursor(c);
+    edit->syncing = false;
+  }
+}
+
+void QtBackend::MenuChanged(HWND h) {
+  auto it = views_.find(h.id);
+  if (it == views_.end() || !it->second.top) return;
+  View& view = it->second;
+  detail::Window* w = detail::System().Find(h);
+  if (!w) return;
+  QMenuBar* bar = view.top->menuBar;
+  if (view.builtMenu != w->menu) {
+    bar->clear();
+    view.menuEntries.clear();
+    view.builtMenu = w->menu;
+    if (w->menu) BuildMenu(bar, nullptr, bar, h, w->menu, view);
+    bar->setVisible(static_cast<bool>(w->menu));
+    return;
+  }
+  // Same menu: only marks, graying and texts change, in place (a popup may be open).
+  auto& sys = detail::System();
+  for (auto& entry : view.menuEntries) {
+    const detail::Menu* m = sys.FindMenu(entry.menu);
+    if (!m || entry.index >= m->items.size() || !entry.action) continue;
+    const detail::MenuItem& item = m->items[entry.index];
+    entry.action->setText(FromBytes(item.text));
+    entry.action->setEnabled(!item.grayed);
+    if (!item.popup) entry.action->setChecked(item.checked);
+  }
+}
+
+void QtBackend::BuildMenu(QWidget* parent, QMenu* into, QMenuBar* bar, HWND h, HMENU menu,
+                          View& view) {
+  const detail::Menu* m = detail::System().FindMenu(menu);
+  if (!m) return;
+  for (std::size_t i = 0; i < m->items.size(); ++i) {
+    const detail::MenuItem& item = m->items[i];
+    QAction* action = nullptr;
+    if (item.separator) {
+      if (into) into->addSeparator();
+      continue;
+    }
+    if (item.popup) {
+      QMenu* popup = into ? into->addMenu(FromBytes(item.text)) : bar->addMenu(FromBytes(item.text));
+      const HMENU handle = item.popup;
+      QObject::connect(popup, &QMenu::aboutToShow, popup,
+                       [h, handle] { input::MenuPopupOpening(h, handle); });
+      BuildMenu(parent, popup, bar, h, handle, view);
+      action = popup->menuAction();
+    } else {
+      // Text after a tab shows as the key column of the menu.
+      action = into ? into->addAction(FromBytes(item.text)) : bar->addAction(FromBytes(item.text));
+      action->setCheckable(true);
+      action->setChecked(item.checked);
+      const int id = item.id;
+      QObject::connect(action, &QAction::triggered, action, [h, id] {
+        if (IsWindow(h)) PostMessage(h, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+      });
+    }
+    action->setEnabled(!item.grayed);
+    view.menuEntries.push_back(MenuEntry{menu, i, action});
+  }
+}
+
+}  // namespace
+}  // namespace qt
+
+void UseQtBackend(int& argc, char** argv) {
+  ShutdownBackend();  // a previous Qt backend takes its application object with it
+  std::unique_ptr<QApplication> app;
+  if (!QApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
+  InstallBackend(std::make_unique<qt::QtBackend>(std::move(app)));
+  // A program should end the backend itself (ShutdownBackend) before main returns; if it
+  // does not, nothing Qt-made is destroyed at exit, when Qt's own globals are gone.
+  static const bool registered = [] { return std::atexit([] { detail::AbandonSystem(); }) == 0; }();
+  (void)registered;
+}
+
+}  // namespace win

@@ -1,0 +1,342 @@
+#include "platform/qt/qt_widgets.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTextBlock>
+
+#include "platform/backend.h"
+#include "platform/qt/qt_keys.h"
+#include "platform/window.h"
+#include "platform/window_system.h"
+
+namespace win::qt {
+
+QString FromBytes(const std::string& text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string ToBytes(const QString& text) {
+  const QByteArray bytes = text.toLatin1();
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+QString WithoutMnemonic(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '&') {
+      if (i + 1 < text.size() && text[i + 1] == '&') out += '&', ++i;
+      continue;
+    }
+    out += text[i];
+  }
+  return FromBytes(out);
+}
+
+QString ToView(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out += text[i];
+  return FromBytes(out);
+}
+
+long ViewToModel(const std::string& text, int viewPos) {
+  long model = 0;
+  for (int v = 0; v < viewPos && static_cast<std::size_t>(model) < text.size(); ++v, ++model)
+    if (text[static_cast<std::size_t>(model)] == '\r' &&
+        static_cast<std::size_t>(model) + 1 < text.size() &&
+        text[static_cast<std::size_t>(model) + 1] == '\n')
+      ++model;
+  return model;
+}
+
+int ModelToView(const std::string& text, long modelPos) {
+  int view = 0;
+  for (long m = 0; m < modelPos && static_cast<std::size_t>(m) < text.size(); ++m)
+    if (!(text[static_cast<std::size_t>(m)] == '\r' && static_cast<std::size_t>(m) + 1 < text.size() &&
+          text[static_cast<std::size_t>(m) + 1] == '\n'))
+      ++view;
+  return view;
+}
+
+namespace {
+
+void ForwardKey(QKeyEvent* event, bool down) {
+  const int vk = VirtualKey(*event);
+  if (vk == 0) return;
+  input::Key(vk, down, down ? Character(*event) : 0);
+}
+
+UINT MouseMessage(Qt::MouseButton button, bool down, bool dbl) {
+  if (button == Qt::RightButton) return down ? (dbl ? WM_RBUTTONDBLCLK : WM_RBUTTONDOWN) : WM_RBUTTONUP;
+  return down ? (dbl ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN) : WM_LBUTTONUP;
+}
+
+POINT At(const QMouseEvent* e) {
+  const QPoint p = e->position().toPoint();
+  return POINT{p.x(), p.y()};
+}
+
+bool IsModifier(int key) {
+  return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt;
+}
+
+// Keys that change the text (or that the dialog takes: Enter, Escape, Tab).
+bool IsEditingKey(const QKeyEvent* e) {
+  const auto mods = e->modifiers();
+  const int key = e->key();
+  switch (key) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return true;
+    case Qt::Key_Insert:
+      return mods & (Qt::ShiftModifier | Qt::ControlModifier);
+    default:
+      break;
+  }
+  if (mods & Qt::ControlModifier)
+    return key == Qt::Key_X || key == Qt::Key_C || key == Qt::Key_V || key == Qt::Key_Z;
+  if (mods & Qt::AltModifier) return false;
+  const char c = Character(*e);
+  return static_cast<unsigned char>(c) >= 32;
+}
+
+// A character for Ctrl+letter when the toolkit gives none.
+char EditCharacter(const QKeyEvent* e) {
+  char c = Character(*e);
+  if (c == 0 && (e->modifiers() & Qt::ControlModifier) && e->key() >= Qt::Key_A &&
+      e->key() <= Qt::Key_Z)
+    c = static_cast<char>(e->key() - Qt::Key_A + 1);
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) c = '\r';
+  if (e->key() == Qt::Key_Backspace) c = '\b';
+  return c;
+}
+
+void TakeFocus(HWND h) {
+  if (IsWindow(h) && GetFocus() != h) SetFocus(h);
+}
+
+template <typename View>
+bool EditKey(View* view, QKeyEvent* e, bool down, auto reportSelection) {
+  const HWND h = view->Window();
+  if (!IsWindow(h)) return true;
+  if (IsModifier(e->key())) {
+    ForwardKey(e, down);
+    return false;  // the view sees modifiers too
+  }
+  if (!IsEditingKey(e)) return false;
+  if (down) {
+    TakeFocus(h);
+    reportSelection();
+    // Alt+Backspace undoes, as in the editor's menu.
+    input::Key(VirtualKey(*e), true, (e->modifiers() & Qt::AltModifier) ? 0 : EditCharacter(e));
+  } else {
+    input::Key(VirtualKey(*e), false);
+  }
+  return true;
+}
+
+}  // namespace
+
+// ---- ClientView --------------------------------------------------------------------------
+
+ClientView::ClientView(HWND window, QWidget* parent) : QWidget(parent), window_(window) {
+  setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QSize ClientView::sizeHint() const {
+  if (!IsWindow(window_)) return QWidget::sizeHint();
+  const gdi::Rect r = GetClientRect(window_);
+  return QSize(r.Width(), r.Height());
+}
+
+void ClientView::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  const gdi::PixelBuffer* buffer = IsWindow(window_) ? ClientBuffer(window_) : nullptr;
+  if (!buffer || buffer->Width() == 0 || buffer->Height() == 0) {
+    painter.fillRect(event->rect(), Qt::white);
+    return;
+  }
+  // The buffer's bytes are R, G, B, 0 in memory: the RGBX8888 layout.
+  const QImage image(reinterpret_cast<const uchar*>(buffer->Data()), buffer->Width(),
+                     buffer->Height(), buffer->Width() * 4, QImage::Format_RGBX8888);
+  painter.fillRect(rect(), Qt::white);
+  painter.drawImage(QPoint(0, 0), image);
+}
+
+void ClientView::mousePressEvent(QMouseEvent* e) {
+  input::Mouse(window_, MouseMessage(e->button(), true, false), At(e));
+}
+void ClientView::mouseReleaseEvent(QMouseEvent* e) {
+  input::Mouse(window_, MouseMessage(e->button(), false, false), At(e));
+}
+void ClientView::mouseDoubleClickEvent(QMouseEvent* e) {
+  const detail::Window* w = detail::HasSystem() ? detail::System().Find(window_) : nullptr;
+  const bool wantsDouble = w && (w->classStyle & CS_DBLCLKS);
+  input::Mouse(window_, MouseMessage(e->button(), true, wantsDouble), At(e));
+}
+void ClientView::mouseMoveEvent(QMouseEvent* e) { input::Mouse(window_, WM_MOUSEMOVE, At(e)); }
+void ClientView::keyPressEvent(QKeyEvent* e) { ForwardKey(e, true); }
+void ClientView::keyReleaseEvent(QKeyEvent* e) { ForwardKey(e, false); }
+void ClientView::focusInEvent(QFocusEvent* e) {
+  QWidget::focusInEvent(e);
+  const detail::Window* w = detail::HasSystem() ? detail::System().Find(window_) : nullptr;
+  // A dialog's surface keeps the focus where the dialog put it.
+  if (w && w->builtin != detail::Builtin::Dialog) TakeFocus(window_);
+}
+
+void ClientView::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  if (sizing || !IsWindow(window_)) return;
+  if (dynamic_cast<TopWindow*>(parentWidget()) == nullptr) return;  // only a frame's client
+  input::ResizeClient(window_, width(), height());
+}
+
+// ---- TopWindow ---------------------------------------------------------------------------
+
+TopWindow::TopWindow(HWND window, bool dialog, QWidget* owner)
+    : QWidget(owner, dialog ? Qt::Dialog : Qt::Window), window_(window) {
+  client = new ClientView(window, this);
+  hbar = new QScrollBar(Qt::Horizontal, this);
+  vbar = new QScrollBar(Qt::Vertical, this);
+  hbar->hide();
+  vbar->hide();
+  Connect(hbar, SB_HORZ);
+  Connect(vbar, SB_VERT);
+}
+
+void TopWindow::Connect(QScrollBar* bar, int which) {
+  const HWND h = window_;
+  QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [this, bar, which, h](int action) {
+    if (syncing || !IsWindow(h)) return;
+    int code = -1;
+    switch (action) {
+      case QAbstractSlider::SliderSingleStepAdd:
+        code = SB_LINEDOWN;
+        break;
+      case QAbstractSlider::SliderSingleStepSub:
+        code = SB_LINEUP;
+        break;
+      case QAbstractSlider::SliderPageStepAdd:
+        code = SB_PAGEDOWN;
+        break;
+      case QAbstractSlider::SliderPageStepSub:
+        code = SB_PAGEUP;
+        break;
+      case QAbstractSlider::SliderToMinimum:
+        code = SB_TOP;
+        break;
+      case QAbstractSlider::SliderToMaximum:
+        code = SB_BOTTOM;
+        break;
+      case QAbstractSlider::SliderMove:
+        code = SB_THUMBTRACK;
+        break;
+      default:
+        return;
+    }
+    input::Scroll(h, which, code, bar->sliderPosition());
+    // The program moves the bar itself (SetScrollPos); until then it stays where it was.
+    if (code != SB_THUMBTRACK) {
+      syncing = true;
+      bar->setSliderPosition(GetScrollPos(h, which));
+      syncing = false;
+    }
+  });
+  QObject::connect(bar, &QAbstractSlider::sliderReleased, bar, [this, bar, which, h] {
+    if (syncing || !IsWindow(h)) return;
+    input::Scroll(h, which, SB_THUMBPOSITION, bar->sliderPosition());
+    input::Scroll(h, which, SB_ENDSCROLL, 0);
+  });
+}
+
+void TopWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();  // the program decides (WM_CLOSE)
+  if (IsWindow(window_)) input::Close(window_);
+}
+void TopWindow::keyPressEvent(QKeyEvent* e) { ForwardKey(e, true); }
+void TopWindow::keyReleaseEvent(QKeyEvent* e) { ForwardKey(e, false); }
+
+// ---- Edit views --------------------------------------------------------------------------
+
+LineEditView::LineEditView(HWND window, QWidget* parent) : QLineEdit(parent), window_(window) {
+  setContextMenuPolicy(Qt::NoContextMenu);
+  setDragEnabled(false);
+  setAcceptDrops(false);
+  QObject::connect(this, &QLineEdit::selectionChanged, this, [this] {
+    if (!syncing) ReportSelection();
+  });
+  QObject::connect(this, &QLineEdit::cursorPositionChanged, this, [this](int, int) {
+    if (!syncing) ReportSelection();
+  });
+}
+
+void LineEditView::ReportSelection() {
+  if (!IsWindow(window_)) return;
+  const int caret = cursorPosition();
+  int anchor = caret;
+  if (hasSelectedText()) {
+    const int start = selectionStart();
+    const int end = start + static_cast<int>(selectedText().size());
+    anchor = caret == start ? end : start;
+  }
+  input::EditSelection(window_, anchor, caret);
+}
+
+void LineEditView::keyPressEvent(QKeyEvent* e) {
+  if (!EditKey(this, e, true, [this] { ReportSelection(); })) QLineEdit::keyPressEvent(e);
+}
+
+void LineEditView::keyReleaseEvent(QKeyEvent* e) {
+  if (!EditKey(this, e, false, [] {})) QLineEdit::keyReleaseEvent(e);
+}
+
+void LineEditView::focusInEvent(QFocusEvent* e) {
+  QLineEdit::focusInEvent(e);
+  TakeFocus(window_);
+}
+
+TextEditView::TextEditView(HWND window, QWidget* parent) : QPlainTextEdit(parent), window_(window) {
+  setContextMenuPolicy(Qt::NoContextMenu);
+  setUndoRedoEnabled(false);  // the control keeps its own undo
+  setAcceptDrops(false);
+  setLineWrapMode(QPlainTextEdit::NoWrap);
+  QObject::connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+    if (!syncing) ReportSelection();
+  });
+  QObject::connect(this, &QPlainTextEdit::selectionChanged, this, [this] {
+    if (!syncing) ReportSelection();
+  });
+}
+
+void TextEditView::ReportSelection() {
+  if (!detail::HasSystem()) return;
+  const detail::Window* w = detail::System().Find(window_);
+  if (!w || !w->edit) return;
+  const std::string& text = w->edit->Text();
+  const QTextCursor c = textCursor();
+  input::EditSelection(window_, ViewToModel(text, c.anchor()), ViewToModel(text, c.position()));
+}
+
+void TextEditView::keyPressEvent(QKeyEvent* e) {
+  if (!EditKey(this, e, true, [this] { ReportSelection(); })) QPlainTextEdit::keyPressEvent(e);
+}
+
+void TextEditView::keyReleaseEvent(QKeyEvent* e) {
+  if (!EditKey(this, e, false, [] {})) QPlainTextEdit::keyReleaseEvent(e);
+}
+
+void TextEditView::focusInEvent(QFocusEvent* e) {
+  QPlainTextEdit::focusInEvent(e);
+  TakeFocus(window_);
+}
+
+}  // namespace win::qt

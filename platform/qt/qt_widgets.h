@@ -1,0 +1,107 @@
+#pragma once
+// The widgets that present the layer's windows. Each knows its window handle and turns the
+// user's input into win::input calls; the backend keeps them in step with the layer's state.
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QWidget>
+
+#include "platform/handles.h"
+
+namespace win::qt {
+
+// A window's client pixels; mouse and keys go to the window.
+class ClientView : public QWidget {
+ public:
+  ClientView(HWND window, QWidget* parent);
+  [[nodiscard]] HWND Window() const { return window_; }
+  [[nodiscard]] QSize sizeHint() const override;
+  // Set while the backend itself sizes the widget (no resize report then).
+  bool sizing = false;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  HWND window_;
+};
+
+// A top-level window or dialog: menu bar, client view, scroll bars.
+class TopWindow : public QWidget {
+ public:
+  TopWindow(HWND window, bool dialog, QWidget* owner);
+  [[nodiscard]] HWND Window() const { return window_; }
+  ClientView* client = nullptr;
+  QMenuBar* menuBar = nullptr;
+  QScrollBar* hbar = nullptr;
+  QScrollBar* vbar = nullptr;
+  bool syncing = false;  // set while the backend moves the bars
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+
+ private:
+  void Connect(QScrollBar* bar, int which);
+  HWND window_;
+};
+
+// Edit controls: editing keys go to the layer's edit control (which keeps the limit, undo and
+// notifications); Qt moves the caret and selects, and the selection is reported back.
+class LineEditView : public QLineEdit {
+ public:
+  LineEditView(HWND window, QWidget* parent);
+  [[nodiscard]] HWND Window() const { return window_; }
+  bool syncing = false;
+  void ReportSelection();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  HWND window_;
+};
+
+class TextEditView : public QPlainTextEdit {
+ public:
+  TextEditView(HWND window, QWidget* parent);
+  [[nodiscard]] HWND Window() const { return window_; }
+  bool syncing = false;
+  void ReportSelection();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void insertFromMimeData(const QMimeData*) override {}  // drops go nowhere
+
+ private:
+  HWND window_;
+};
+
+// Text positions: the layer keeps "\r\n" where the text has it, the view shows "\n".
+[[nodiscard]] QString ToView(const std::string& text);
+[[nodiscard]] long ViewToModel(const std::string& text, int viewPos);
+[[nodiscard]] int ModelToView(const std::string& text, long modelPos);
+
+// Text of the single-byte character set.
+[[nodiscard]] QString FromBytes(const std::string& text);
+[[nodiscard]] std::string ToBytes(const QString& text);
+// "&Open" -> "Open" (for labels and accessible names).
+[[nodiscard]] QString WithoutMnemonic(const std::string& text);
+
+}  // namespace win::qt

@@ -1,0 +1,242 @@
+#include "resources/main_menu.h"
+
+#include "resources/command_ids.h"
+#include "resources/resource_registry.h"
+
+namespace {
+
+using win::MenuCommand;
+using win::MenuItemTemplate;
+using win::MenuPopup;
+using win::MenuSeparator;
+
+constexpr win::MenuItemOptions kChecked{.checked = true};
+
+// "&Draw" and "&Print" close every graph popup, each after a separator.
+void AppendDrawAndPrint(std::vector<MenuItemTemplate>& items, int drawId, int printId) {
+  items.push_back(MenuSeparator());
+  items.push_back(MenuCommand("&Draw", drawId));
+  items.push_back(MenuSeparator());
+  items.push_back(MenuCommand("&Print", printId));
+}
+
+MenuItemTemplate GraphPopup(std::string text, std::vector<MenuItemTemplate> items, int drawId,
+                            int printId) {
+  AppendDrawAndPrint(items, drawId, printId);
+  return MenuPopup(std::move(text), std::move(items));
+}
+
+MenuItemTemplate ViewPopup() {
+  return MenuPopup("&View", {MenuCommand("&Zoom", cmd::kZoom),
+                             MenuCommand("&Expand View", cmd::kExpandView),
+                             MenuCommand("&Reduce View", cmd::kReduceView)});
+}
+
+MenuItemTemplate PlotColorsPopup() {
+  return MenuPopup("&Colors", {MenuCommand("&Axis color", cmd::kAxisColor),
+                               MenuCommand("&Plot color(s)", cmd::kPlotColors),
+                               MenuCommand("&Bkg. color", cmd::kBackgroundColor)});
+}
+
+MenuItemTemplate AxisTitlesPopup() {
+  return MenuPopup("&Titles", {MenuCommand("&Main title", cmd::kMainTitle),
+                               MenuCommand("&Horizontal axis", cmd::kHorizontalTitle),
+                               MenuCommand("&Vertical axis", cmd::kVerticalTitle)});
+}
+
+MenuItemTemplate FillPatternsPopup(std::string text, const char* hatch, const char* mono) {
+  return MenuPopup(std::move(text), {MenuCommand("&Solid fill", cmd::kSolidFill),
+                                     MenuCommand(hatch, cmd::kHatchFill),
+                                     MenuCommand(mono, cmd::kPatternFill)});
+}
+
+MenuItemTemplate F2DPopup() {
+  return GraphPopup(
+      "&F-2D ",
+      {MenuPopup("&Setup",
+                 {MenuPopup("&Number of Expressions",
+                            {MenuCommand("&One", 268), MenuCommand("&Two", 269),
+                             MenuCommand("T&hree", 270), MenuCommand("&Four", 271)}),
+                  MenuCommand("&Enter Expression(s)", cmd::kEnterExpressions),
+                  MenuCommand("&Data ranges/scaling", cmd::kDataRanges),
+                  MenuCommand("Number of &Points", cmd::kNumberOfPoints)}),
+       ViewPopup(), PlotColorsPopup(), AxisTitlesPopup(),
+       MenuPopup("&Options", {MenuCommand("&Screen grid toggle", cmd::kGridF2D, kChecked)})},
+      cmd::kDrawF2D, cmd::kPrintF2D);
+}
+
+MenuItemTemplate G3DPopup() {
+  return GraphPopup(
+      "&G-3D ",
+      {MenuPopup("&Setup",
+                 {MenuCommand("&Enter 3-D function G(x,y)", cmd::kEnterG3DFunction),
+                  MenuCommand("&Data ranges", cmd::kDataRanges),
+                  MenuPopup("&Format of graph/speed",
+                            {MenuCommand("&Low accuracy/fast", cmd::kAccuracyLow),
+                             MenuCommand("&Medium accuracy/medium", cmd::kAccuracyMedium),
+                             MenuCommand("&High accuracy/slow ", cmd::kAccuracyHigh),
+                             MenuCommand("&Band colorization", cmd::kBandColoring, kChecked)})}),
+       PlotColorsPopup(), AxisTitlesPopup(),
+       MenuPopup("&Options ", {MenuCommand("&Screen frame toggle", cmd::kFrameG3D, kChecked)})},
+      cmd::kDrawG3D, cmd::kPrintG3D);
+}
+
+MenuItemTemplate XYLinePopup() {
+  return GraphPopup(
+      "&X/Y Line ",
+      {MenuPopup("&Setup", {MenuCommand("&Load data file", cmd::kLoadXYFile),
+                            MenuCommand("&Data ranges/scaling", cmd::kDataRanges), MenuSeparator(),
+                            MenuCommand("&Enter/Edit Data", cmd::kXYData)}),
+       ViewPopup(), PlotColorsPopup(), AxisTitlesPopup(),
+       MenuPopup("&Options", {MenuCommand("&Screen grid toggle", cmd::kGridXY, kChecked),
+                              MenuCommand("&Connecting-line toggle", cmd::kConnectXY, kChecked),
+                              MenuCommand("Symbols &Toggle ", cmd::kSymbolsXY, kChecked)})},
+      cmd::kDrawXYLine, cmd::kPrintXYLine);
+}
+
+MenuItemTemplate PolarPopup() {
+  return GraphPopup(
+      "&Polar ",
+      {MenuPopup("&Setup", {MenuCommand("&Load data file", cmd::kLoadPolarFile),
+                            MenuPopup("&Input data format",
+                                      {MenuCommand("&Polar", cmd::kPolarInput),
+                                       MenuCommand("&Rectangular", cmd::kRectangularInput)}),
+                            MenuSeparator(), MenuCommand("&Enter/Edit Data", cmd::kPolarData)}),
+       PlotColorsPopup(), AxisTitlesPopup(),
+       MenuPopup("&Options",
+                 {MenuCommand("&Screen grid toggle", cmd::kGridPolar, kChecked),
+                  MenuCommand("&Connecting-line toggle", cmd::kConnectPolar, kChecked)})},
+      cmd::kDrawPolar, cmd::kPrintPolar);
+}
+
+MenuItemTemplate LogPopup() {
+  return GraphPopup(
+      "&Log ",
+      {MenuPopup("&Setup",
+                 {MenuCommand("&Load data file", cmd::kLoadLogFile),
+                  MenuPopup("&Style", {MenuCommand("Linear-&X, Log-Y", cmd::kLogLinearXLogY),
+                                       MenuCommand("Linear-&Y, Log-X", cmd::kLogLinearYLogX),
+                                       MenuCommand("&Log-X, Log-Y", cmd::kLogLogLog)}),
+                  MenuSeparator(), MenuCommand("&Enter/Edit Data", cmd::kLogData)}),
+       PlotColorsPopup(), AxisTitlesPopup(),
+       MenuPopup("&Options",
+                 {MenuCommand("&Connecting-line toggle", cmd::kConnectLog, kChecked)})},
+      cmd::kDrawLog, cmd::kPrintLog);
+}
+
+MenuItemTemplate BarPopup() {
+  return GraphPopup(
+      "&Bar ",
+      {MenuPopup("&Setup",
+                 {MenuCommand("&Load data file", cmd::kLoadBarFile),
+                  MenuCommand("&Data ranges/scaling", cmd::kDataRanges),
+                  MenuPopup("&Bar groups", {MenuCommand(" &One group", 272),
+                                            MenuCommand(" &Two groups", 273),
+                                            MenuCommand(" T&hree groups ", 274)}),
+                  MenuCommand("&Number of samples/group", cmd::kSamplesPerGroup), MenuSeparator(),
+                  MenuCommand("&Enter/Edit data", cmd::kBarData)}),
+       MenuPopup("&Colors", {MenuCommand("&Fill Colors", cmd::kBarFillColors),
+                             MenuCommand("&Outside bkg. color", cmd::kBackgroundColor),
+                             MenuCommand("&Draw color (border)", cmd::kBorderColor)}),
+       MenuPopup("&Titles", {MenuCommand("&Main Title", cmd::kMainTitle),
+                             MenuCommand("&Item titles", cmd::kBarItemTitles),
+                             MenuCommand("&Legend titles", cmd::kLegendTitles)}),
+       MenuPopup("&Options",
+                 {MenuPopup("&Style", {MenuCommand("&2-D bars", cmd::kBars2D),
+                                       MenuCommand("&3-D bars", cmd::kBars3D),
+                                       MenuCommand("&Single-color graph", cmd::kBarSingleColor),
+                                       MenuCommand("&Multi-color graph", cmd::kBarMultiColor)}),
+                  FillPatternsPopup("&Fill Patterns", "&Hatch fill #1 [color]",
+                                    "H&atch fill #2 [mono]")})},
+      cmd::kDrawBar, cmd::kPrintBar);
+}
+
+MenuItemTemplate PiePopup() {
+  return GraphPopup(
+      "pi&E ",
+      {MenuPopup("&Setup", {MenuCommand("&Load data file", cmd::kLoadPieFile),
+                            MenuCommand("&Number of slices", cmd::kNumberOfSlices),
+                            MenuSeparator(), MenuCommand("&Enter/Edit data", cmd::kPieData)}),
+       MenuPopup("&Colors", {MenuCommand("&Fill Colors", cmd::kPieFillColors),
+                             MenuCommand("&Draw color (border)", cmd::kBorderColor),
+                             MenuCommand("&Outside bkg. color", cmd::kBackgroundColor)}),
+       MenuPopup("&Titles", {MenuCommand("&Main Title", cmd::kMainTitle),
+                             MenuCommand("&Item titles", cmd::kPieItemTitles)}),
+       MenuPopup("&Options",
+                 {MenuPopup("&Style", {MenuCommand("&Single-color graph ", cmd::kPieSingleColor),
+                                       MenuCommand("&Multi-color graph", cmd::kPieMultiColor),
+                                       MenuCommand("&2-D pie", cmd::kPie2D),
+                                       MenuCommand("&3-D pie", cmd::kPie3D)}),
+                  FillPatternsPopup("&Fill patterns", "&Hatched fill #1 [color]",
+                                    "H&atched fill #2 [mono]"),
+                  MenuCommand("Show &Percentages", cmd::kShowPercentages, kChecked),
+                  MenuCommand("&Radius of pie", cmd::kPieRadius)})},
+      cmd::kDrawPie, cmd::kPrintPie);
+}
+
+MenuItemTemplate AreaPopup() {
+  return GraphPopup(
+      "&Area ",
+      {MenuPopup("&Setup", {MenuCommand("&Load data file", cmd::kLoadAreaFile), MenuSeparator(),
+                            MenuCommand("&Enter/Edit Data", cmd::kAreaData)}),
+       MenuPopup("&Colors", {MenuCommand("&Fill Colors", cmd::kAreaFillColors),
+                             MenuCommand("&Draw color (border)", cmd::kBorderColor),
+                             MenuCommand("&Outside bkg. color", cmd::kBackgroundColor)}),
+       AxisTitlesPopup(),
+       MenuPopup("&Options",
+                 {MenuPopup("&Style", {MenuCommand("&Single-color graph", cmd::kAreaSingleColor),
+                                       MenuCommand("&Multi-color graph", cmd::kAreaMultiColor)}),
+                  FillPatternsPopup("&Fill patterns", "&Hatched fill #1 [color]",
+                                    "H&atched fill #2 [mono]"),
+                  MenuCommand("Symbols &Toggle", cmd::kSymbolsArea, kChecked)})},
+      cmd::kDrawArea, cmd::kPrintArea);
+}
+
+MenuItemTemplate TextPopup() {
+  return MenuPopup("&Text ", {MenuCommand(" Text &Style", cmd::kTextStyle),
+                              MenuCommand(" &Foreground text color", cmd::kTextForeground),
+                              MenuCommand(" &Background text color", cmd::kTextBackground),
+                              MenuCommand(" &Enter text string", cmd::kEnterText),
+                              MenuCommand(" &Delete last string ", cmd::kDeleteLastText),
+                              MenuCommand(" Delete &All text ", cmd::kDeleteAllText)});
+}
+
+MenuItemTemplate OptionsPopup() {
+  return MenuPopup(
+      "&Options ",
+      {MenuCommand("&Editor ", cmd::kEditor),
+       MenuPopup("&Colors", {MenuCommand("&Axis color", cmd::kAxisColor),
+                             MenuCommand("Pl&ot color(s)", cmd::kPlotColors),
+                             MenuCommand("&Bkg. color", cmd::kBackgroundColor),
+                             MenuCommand("&Draw color (border)", cmd::kBorderColor),
+                             MenuCommand("&Fill colors", cmd::kFillColors),
+                             MenuCommand("&Paint color", cmd::kPaintColor)}),
+       MenuPopup("P&aint", {MenuCommand("&Mouse-Left to Paint", cmd::kPaintMode, kChecked),
+                            MenuCommand("&Undo Last Paint", cmd::kUndoLastPaint)}),
+       MenuPopup("&Image Load/Save", {MenuCommand("&Load PCX file", cmd::kLoadPcx),
+                                      MenuCommand("&Save PCX file", cmd::kSavePcx),
+                                      MenuCommand("&Copy image to clipboard",
+                                                  cmd::kCopyToClipboard)}),
+       MenuPopup("&Printing", {MenuCommand("&Printer Setup", cmd::kPrinterSetup),
+                               MenuCommand("Print &Settings", cmd::kPrintSettings),
+                               MenuCommand("Print &Window", cmd::kPrintWindow)}),
+       MenuPopup("&Misc.", {MenuPopup("&Scroll Bars", {MenuCommand("&Show", cmd::kShowScrollBars),
+                                                       MenuCommand("&Hide", cmd::kHideScrollBars)}),
+                            MenuSeparator(), MenuCommand("&Zero Data/Clear", cmd::kZeroDataClear),
+                            MenuSeparator(),
+                            MenuCommand("&Save Configuration", cmd::kSaveConfiguration),
+                            MenuSeparator(), MenuCommand("&About...", cmd::kAbout)}),
+       MenuSeparator(), MenuCommand("&Exit Program", cmd::kExit)});
+}
+
+void RegisterMainMenu() { win::RegisterMenuResource(kMainMenuName, MainMenuTemplate()); }
+
+const resources::ResourceRegistrar registrar(RegisterMainMenu);
+
+}  // namespace
+
+win::MenuTemplate MainMenuTemplate() {
+  return win::MenuTemplate{{F2DPopup(), G3DPopup(), XYLinePopup(), PolarPopup(), LogPopup(),
+                            BarPopup(), PiePopup(), AreaPopup(), TextPopup(), OptionsPopup(),
+                            MenuPopup("&Help", {MenuCommand("&Help Index", cmd::kHelpIndex)})}};
+}

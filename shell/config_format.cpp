@@ -1,0 +1,152 @@
+#include "shell/config_format.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "shell/scan_fields.h"
+
+namespace {
+
+// The integer fields after the pie radius, lines 4 to 18.
+std::int16_t* TailField(GraphDocument& doc, int line) {
+  switch (line) {
+    case 4:
+      return &doc.backgroundColor;
+    case 5:
+      return &doc.textForegroundColor;
+    case 6:
+      return &doc.textBackgroundColor;
+    case 7:
+      return &doc.style3D;
+    case 8:
+      return &doc.connectLines;
+    case 9:
+      return &doc.showSymbols;
+    case 10:
+      return &doc.showGrid;
+    case 11:
+      return &doc.autoScaling;
+    case 12:
+      return &doc.bandColoring;
+    case 13:
+      return &doc.g3dAccuracy;
+    case 14:
+      return &doc.printArea;
+    case 15:
+      return &doc.printType;
+    case 16:
+      return &doc.printMono;
+    case 17:
+      return &doc.showPercentages;
+    case 18:
+      return &doc.paintMode;
+    default:
+      return nullptr;
+  }
+}
+
+const std::int16_t* TailField(const GraphDocument& doc, int line) {
+  return TailField(const_cast<GraphDocument&>(doc), line);
+}
+
+// Closes a POSIX file descriptor when it goes out of scope.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() { Close(); }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  [[nodiscard]] int Get() const { return fd_; }
+  bool Close() {
+    if (fd_ < 0) return true;
+    const bool ok = ::close(fd_) == 0;
+    fd_ = -1;
+    return ok;
+  }
+
+ private:
+  int fd_;
+};
+
+bool WriteAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    const ssize_t n = ::write(fd, data.data(), data.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string FormatConfig(const GraphDocument& doc) {
+  std::string out;
+  char number[64];
+  for (int k = 0; k <= 10; ++k) {
+    std::snprintf(number, sizeof number, "%d ", doc.colorSlots[k]);
+    out += number;
+  }
+  out += '\n';
+  std::snprintf(number, sizeof number, "%d ", doc.fillStyle);
+  out += number;
+  for (int k = 1; k <= 10; ++k) {
+    std::snprintf(number, sizeof number, "%d ", doc.fillPatterns[k]);
+    out += number;
+  }
+  out += '\n';
+  out += FormatFixed6(doc.pieRadius);
+  out += '\n';
+  for (int line = 4; line <= 18; ++line) {
+    std::snprintf(number, sizeof number, "%d\n", *TailField(doc, line));
+    out += number;
+  }
+  return out;
+}
+
+void ParseConfig(GraphDocument& doc, std::string_view text) {
+  FieldScanner scan(text);
+  for (int k = 0; k <= 10; ++k) {
+    if (!scan.Int16(doc.colorSlots[k])) return;
+  }
+  if (!scan.Int16(doc.fillStyle)) return;
+  for (int k = 1; k <= 10; ++k) {
+    if (!scan.Int16(doc.fillPatterns[k])) return;
+  }
+  if (!scan.Real(doc.pieRadius)) return;
+  for (int line = 4; line <= 18; ++line) {
+    if (!scan.Int16(*TailField(doc, line))) return;
+  }
+}
+
+bool ReadConfigFile(GraphDocument& doc, const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ParseConfig(doc, text);
+  return true;
+}
+
+bool WriteConfigFile(const GraphDocument& doc, const std::filesystem::path& path) {
+  // A name of our own next to the target, so that the rename stays within one file system.
+  std::filesystem::path temporary = path;
+  temporary += ".tmp" + std::to_string(::getpid());
+  ::unlink(temporary.c_str());  // a leftover of an earlier run that stopped half-way
+  FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  if (fd.Get() < 0) return false;
+  const bool written = WriteAll(fd.Get(), FormatConfig(doc)) && ::fsync(fd.Get()) == 0;
+  const bool closed = fd.Close();
+  if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    std::remove(temporary.c_str());
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The settings file: its text, how it is read back, and how it is saved without ever leaving a
+// half-written file behind.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "shell/graph_document.h"
+
+constexpr const char* kConfigFileName = "vortelin.cfg";
+
+// The eighteen lines of the file for the document's settings.
+[[nodiscard]] std::string FormatConfig(const GraphDocument& doc);
+
+// Reads the settings from the text in file order. Each value is stored only when it reads as a
+// number; the first one that does not stops the reading, and every later field keeps its value.
+void ParseConfig(GraphDocument& doc, std::string_view text);
+
+// Reads the file at `path`; false (and nothing changed) when it cannot be opened.
+bool ReadConfigFile(GraphDocument& doc, const std::filesystem::path& path);
+
+// Writes the settings to a new file in the same directory and renames it over `path`, so the old
+// file stays whole until the new one is complete. False when anything fails (the temporary file
+// is then removed and `path` is as it was).
+bool WriteConfigFile(const GraphDocument& doc, const std::filesystem::path& path);

@@ -1,0 +1,200 @@
+#pragma once
+// The program's one record of settings, data sets and shared working fields. Every operation
+// takes the document explicitly; the running program's instance is TheDocument().
+//
+// Handles of the window system (menus, the editor window, device contexts, brushes, the paint
+// record, dialog procedure instances) and the image objects belong to the main window object,
+// which owns their lifetimes; only plain values live here.
+
+#include <array>
+#include <cstdint>
+
+#include "data_graphs/data_sets.h"
+#include "platform/gdi/color.h"
+#include "platform/gdi/geometry.h"
+#include "shell/fixed_text.h"
+
+// What the client area shows: a Draw id (a graph), a Print id (a print of that graph), the start
+// screen, the image view, blank, or the id of the last command (which draws nothing).
+using DisplayState = std::int16_t;
+
+namespace display {
+constexpr DisplayState kBlank = 0;
+constexpr DisplayState kDrawArea = 221;
+constexpr DisplayState kDrawF2D = 222;
+constexpr DisplayState kDrawXYLine = 223;
+constexpr DisplayState kDrawPolar = 224;
+constexpr DisplayState kDrawPie = 225;
+constexpr DisplayState kDrawLog = 226;
+constexpr DisplayState kDrawG3D = 227;
+constexpr DisplayState kDrawBar = 228;
+constexpr DisplayState kPrintArea = 322;  // 322..329: print ids in the order of the Draw ids
+constexpr DisplayState kPrintBar = 329;
+constexpr DisplayState kStartScreen = 360;
+constexpr DisplayState kImageView = 3001;
+
+[[nodiscard]] constexpr bool IsDrawId(int state) {
+  return state >= kDrawArea && state <= kDrawBar;
+}
+[[nodiscard]] constexpr bool IsPrintId(int state) {
+  return state >= kPrintArea && state <= kPrintBar;
+}
+}  // namespace display
+
+using PaletteIndex = std::int16_t;
+
+// Fill style commands kept in fillStyle.
+constexpr std::int16_t kFillSolid = 1101;
+constexpr std::int16_t kFillHatch = 1102;
+constexpr std::int16_t kFillMonoPattern = 1103;
+
+// G-3D accuracy commands kept in g3dAccuracy.
+constexpr std::int16_t kAccuracyLow = 530;
+constexpr std::int16_t kAccuracyMedium = 531;
+constexpr std::int16_t kAccuracyHigh = 532;
+
+// File-name patterns of the file dialogs; the default extension is the pattern without its '*'.
+constexpr const char* kDataFilePattern = "*.DAT";
+constexpr const char* kImageFilePattern = "*.PCX";
+
+constexpr int kExpressionSize = 151;  // 130 characters are typed into each
+constexpr int kMainTitleSize = 52;
+constexpr int kAxisTitleSize = 40;
+constexpr int kFilePathSize = 50;
+constexpr int kEditorFileNameSize = 81;
+constexpr int kAnnotationSlots = 31;  // slots 1..30
+constexpr int kAnnotationTextSize = 80;
+
+// The style the next text annotation receives.
+struct TextStyle {
+  std::int16_t italic = 0;
+  std::int16_t underline = 0;
+  std::int16_t bold = 0;
+  std::int16_t faceIndex = 0;  // 0 System .. 8 Tms Rmn
+  std::int16_t sizeIndex = 2;  // 1 Tiny .. 6 Huge
+  friend bool operator==(const TextStyle&, const TextStyle&) = default;
+};
+
+// One free text string placed on the graph.
+struct TextAnnotation {
+  FixedText<kAnnotationTextSize> text{};
+  std::int8_t faceIndex = 0;
+  std::int16_t x = 0;
+  std::int16_t y = 0;
+  std::int16_t sizeIndex = 2;
+  std::uint8_t pitchAndFamily = 0;
+  std::uint8_t italic = 0;
+  std::uint8_t underline = 0;
+  std::uint8_t bold = 0;
+  PaletteIndex foreColor = 0;
+  PaletteIndex backColor = 0;
+};
+
+// The monochrome 8 x 8 patterns of fill style 1103: two bytes per row, the second always 0.
+using FillPatternBits = std::array<std::array<std::uint8_t, 16>, 10>;
+FillPatternBits MakeFillPatternBits();
+
+struct GraphDocument : DataSets {
+  // Text buffers and expressions.
+  FixedText<200> scratchText{};
+  std::array<FixedText<kExpressionSize>, 5> expressions{};  // 0 = G(x,y), 1..4 = F-2D
+  FixedText<kExpressionSize> promptText{};
+  FixedText<kFilePathSize> filePath{};
+
+  // View ranges (the point count and the data sets are in DataSets).
+  double xMin = -10.0;
+  double xMax = 10.0;
+  double yMin = 0.0;
+  double yMax = 0.0;
+  double zMin = 0.0;
+  double zMax = 0.0;
+  double f2dWorkingValue = 0.0;  // working real of the F-2D computation
+
+  // Pie radius, colours and fill style.
+  double pieRadius = 5.0;
+  std::array<PaletteIndex, 11> colorSlots{};  // 0 = axis/border, 1..10 = plot and fill colours
+  std::int16_t fillStyle = 0;
+  std::array<std::int16_t, 11> fillPatterns{};  // 1..10
+  PaletteIndex backgroundColor = 0;
+  PaletteIndex paintColor = 15;
+  PaletteIndex textForegroundColor = 1;
+  PaletteIndex textBackgroundColor = 15;
+
+  // Titles (item and legend titles are in DataSets).
+  FixedText<kMainTitleSize> mainTitle{};
+  FixedText<kAxisTitleSize> verticalTitle{};
+  FixedText<kAxisTitleSize> horizontalTitle{};
+
+  // Options and state. Switches are on only when exactly 1.
+  std::int16_t style3D = 1;
+  std::int16_t connectLines = 1;
+  std::int16_t showSymbols = 1;
+  std::int16_t logStyle = 3;          // 1 lin x/log y, 2 log x/lin y, 3 log-log
+  std::int16_t polarInputFormat = 1;  // 1 angle and radius, 2 x and y
+  std::int16_t showGrid = 1;
+  std::int16_t bandColoring = 1;
+  std::int16_t lastGraphKind = 0;  // Draw id last painted; negative while a loader runs
+  DisplayState displayState = display::kStartScreen;
+  std::int16_t autoScaling = 1;
+  std::int16_t g3dAccuracy = kAccuracyMedium;
+  std::int16_t expressionCount = 1;
+  std::int16_t showPercentages = 1;
+
+  // Working fields of the shell.
+  std::int16_t groupIndex = 0;
+  std::int16_t sampleIndex = 0;
+  std::int16_t dialogItem = 0;  // -1 after Cancel ends a repeated dialog
+  std::int16_t plotPointCount = 0;
+  std::int16_t editorModified = 0;
+  std::int16_t editorActive = 0;
+  std::int16_t printPhase = 1;  // 2 while a direct print runs
+  std::int16_t printArea = 2;
+  std::int16_t printType = 4;
+  std::int16_t printMono = 1;
+  std::int16_t printPaintCount = 0;
+  std::int16_t printClientWidth = 0;
+  std::int16_t printClientHeight = 0;
+  std::int16_t selectedColorSlot = 0;
+  std::int16_t activeColorSlots = 1;
+  std::int16_t clickGuard = 1;
+  DisplayState previousDisplayState = 0;
+  std::int16_t messageBoxOpen = 0;
+  std::int16_t paintMode = 0;
+  std::int16_t vScrollPos = 50;
+  std::int16_t vScrollLastPos = 50;
+  std::int16_t hScrollPos = 50;
+  std::int16_t hScrollLastPos = 50;
+  std::int32_t editorSelection = 0;  // start in the low half, end in the high half
+  std::int16_t editorSelectionEmpty = 0;
+  gdi::ColorRef backgroundRGB = 0;
+  gdi::Rect clientRect{};
+  FixedText<kEditorFileNameSize> editorFileName{};
+  std::array<std::int16_t, 2> imageOrigin{};
+  PaletteIndex pickedColor = 0;
+  std::int16_t pickerPaintDelay = 0;
+  FillPatternBits fillPatternBits = MakeFillPatternBits();
+
+  // Text annotations.
+  std::array<TextAnnotation, kAnnotationSlots> annotations{};
+  std::int16_t annotationCount = 0;
+  TextStyle currentTextStyle{};
+};
+
+// The running program's document.
+GraphDocument& TheDocument();
+
+// Defaults, cleared data sets, titles, expressions and annotations, then the configuration file
+// (which shows a note when it is missing).
+void ResetDocument(GraphDocument& doc);
+
+// ResetDocument without the configuration file.
+void ResetDocumentDefaults(GraphDocument& doc);
+
+// Empties every annotation slot and returns the text style to its defaults.
+void DeleteAllAnnotations(GraphDocument& doc);
+
+// Flips a switch: 1 - old, and 1 when that lies outside -1..1.
+void ToggleSetting(std::int16_t& setting);
+
+// Back to the graph kind drawn last, or to the state before the command; returns the new state.
+DisplayState RestoreDisplayState(GraphDocument& doc);

@@ -1,0 +1,81 @@
+#include "shell/paint_dispatch.h"
+
+#include "function_plots/f2d_plot.h"
+#include "platform/gdi/shapes.h"
+#include "platform/window.h"
+#include "shell/fill_brushes.h"
+#include "shell/graph_renderers.h"
+#include "shell/palette.h"
+#include "shell/print_dispatch.h"
+#include "shell/start_screen.h"
+
+namespace {
+
+// F-2D computes its points before the background is filled; false when the computation was
+// abandoned after a message of its own.
+bool ComputeF2D(GraphDocument& doc, win::HWND window, gdi::DeviceContext& dc) {
+  doc.clientRect = win::GetClientRect(window);
+  doc.plotPointCount =
+      ComputeF2DPoints(doc, dc, doc.clientRect, doc.expressionCount, doc.pointCount);
+  return doc.plotPointCount != kF2DRefused;
+}
+
+void PaintGraph(GraphDocument& doc, win::HWND window, gdi::DeviceContext& dc, DisplayState kind) {
+  doc.lastGraphKind = kind;
+  BrushSet brushes;
+  if (kind == display::kDrawF2D && !ComputeF2D(doc, window, dc)) return;
+  if (UsesFillBrushes(kind)) MakeFillBrushes(doc, brushes);
+  FillBackground(window, dc, doc.clientRect, brushes[0], doc.backgroundColor);
+  if (kind == display::kDrawXYLine) doc.plotPointCount = doc.pointCount;
+  DrawGraphOfKind(doc, dc, doc.clientRect, brushes, kind, ScreenColors(doc));
+}
+
+void PaintPrint(GraphDocument& doc, win::HWND window, gdi::DeviceContext& dc) {
+  const bool first = doc.printPaintCount == 0;
+  ++doc.printPaintCount;
+  if (!first) return;
+  doc.clientRect = win::GetClientRect(window);
+  doc.backgroundRGB = PaletteColor(15);
+  {
+    gdi::Brush background = gdi::CreateSolidBrush(doc.backgroundRGB);
+    gdi::SelectObject(dc, background);
+    gdi::FillRect(dc, doc.clientRect, background);
+    gdi::SetBkColor(dc, doc.backgroundRGB);
+    PrintDispatch(doc, dc, doc.clientRect, doc.displayState);
+  }
+  // ScreenPrint(window, printArea, printType, "Graph") sends the painted window to the printer
+  // here; a nonzero result reports " Cannot Print--Check WIN.INI Settings!".
+}
+
+void PaintStartScreen(GraphDocument& doc, win::HWND window, gdi::DeviceContext& dc) {
+  doc.clientRect = win::GetClientRect(window);
+  doc.backgroundRGB = PaletteColor(0);
+  gdi::Brush background = gdi::CreateSolidBrush(doc.backgroundRGB);
+  gdi::SelectObject(dc, background);
+  gdi::FillRect(dc, doc.clientRect, background);
+  DrawStartScreen(doc, dc, doc.clientRect);
+}
+
+}  // namespace
+
+void PaintDispatch(GraphDocument& doc, win::HWND window) {
+  win::PaintScope paint = win::BeginPaint(window);
+  if (!paint.Valid()) return;
+  if (doc.messageBoxOpen == 1) {
+    doc.displayState = display::kBlank;
+    return;
+  }
+  gdi::DeviceContext& dc = paint.dc();
+  const DisplayState state = doc.displayState;
+  if (display::IsDrawId(state)) {
+    PaintGraph(doc, window, dc, state);
+  } else if (display::IsPrintId(state)) {
+    PaintPrint(doc, window, dc);
+  } else if (state == display::kStartScreen) {
+    PaintStartScreen(doc, window, dc);
+  } else if (state == display::kImageView) {
+    // The image view draws the PcxImage at the ImageView's scroll position here; the
+    // background is left as erased.
+  }
+  // Any other state: the erased area stays in the window class colour.
+}

@@ -1,0 +1,11 @@
+#pragma once
+// Every WM_PAINT of the main window: the graph of the current kind, the print of a graph, the
+// start screen, the image view, or nothing.
+
+#include "platform/handles.h"
+#include "shell/graph_document.h"
+
+// Paints by displayState. While one of the program's message boxes is up the paint only blanks
+// the display state. Drawing a graph records its kind in lastGraphKind. A print state draws and
+// prints once (printPaintCount counts the paints) and stays blank after that.
+void PaintDispatch(GraphDocument& doc, win::HWND window);

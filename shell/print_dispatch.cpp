@@ -1,0 +1,57 @@
+#include "shell/print_dispatch.h"
+
+#include <algorithm>
+
+#include "shell/fill_brushes.h"
+#include "shell/graph_renderers.h"
+
+namespace {
+
+constexpr int kDrawToPrintOffset = display::kPrintArea - display::kDrawArea;
+
+// Holds the fill style and plot colours of the document for a black-and-white print and puts
+// them back when the print ends, however it ends.
+class MonochromeSubstitution {
+ public:
+  explicit MonochromeSubstitution(GraphDocument& doc)
+      : doc_(doc), fillStyle_(doc.fillStyle), colorSlots_(doc.colorSlots) {
+    doc_.fillStyle = kFillMonoPattern;
+    std::fill(doc_.colorSlots.begin() + 1, doc_.colorSlots.end(), PaletteIndex{4});
+  }
+  ~MonochromeSubstitution() {
+    doc_.fillStyle = fillStyle_;
+    std::copy(colorSlots_.begin() + 1, colorSlots_.end(), doc_.colorSlots.begin() + 1);
+  }
+  MonochromeSubstitution(const MonochromeSubstitution&) = delete;
+  MonochromeSubstitution& operator=(const MonochromeSubstitution&) = delete;
+
+ private:
+  GraphDocument& doc_;
+  std::int16_t fillStyle_;
+  std::array<PaletteIndex, 11> colorSlots_;
+};
+
+void DrawForPrint(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& rect,
+                  DisplayState drawId, const GraphColors& colors) {
+  BrushSet brushes;
+  if (UsesFillBrushes(drawId)) MakeFillBrushes(doc, brushes);
+  DrawGraphOfKind(doc, dc, rect, brushes, drawId, colors);
+}
+
+}  // namespace
+
+void PrintDispatch(GraphDocument& doc, gdi::DeviceContext& dc, gdi::Rect rect,
+                   DisplayState printId) {
+  if (!display::IsPrintId(printId)) return;
+  const auto drawId = static_cast<DisplayState>(printId - kDrawToPrintOffset);
+  if (doc.printPhase == 2 && doc.printType == 4) {
+    rect.left = 0;
+    rect.top = 0;
+  }
+  if (doc.printMono == 1) {
+    MonochromeSubstitution mono(doc);
+    DrawForPrint(doc, dc, rect, drawId, GraphColors{4, 4, 15, 4});
+  } else {
+    DrawForPrint(doc, dc, rect, drawId, ScreenColors(doc));
+  }
+}

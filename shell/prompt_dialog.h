@@ -1,0 +1,13 @@
+#pragma once
+// The prompt dialog (template ABOUTBOX): one line of text or one number for the command held in
+// displayState; repeated prompts edit entry dialogItem. Cancel sets dialogItem to -1.
+
+#include "platform/messages.h"
+#include "shell/graph_document.h"
+
+// The dialog procedure over `doc`.
+win::BOOL PromptDialogProc(GraphDocument& doc, win::HWND dialog, win::UINT message,
+                           win::WPARAM wParam, win::LPARAM lParam);
+
+// The exported procedure, over the program's document.
+win::BOOL ABOUTDLGPROC(win::HWND dialog, win::UINT message, win::WPARAM wParam, win::LPARAM lParam);

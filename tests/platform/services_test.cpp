@@ -1,0 +1,140 @@
+// Profile strings, the help window and painting.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "headless_fixture.h"
+#include "platform/help.h"
+#include "platform/profile.h"
+
+namespace win::testing {
+namespace {
+
+class Profile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("vortelin_profile_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+    SetProfilePath(dir_ / "win.ini");
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::filesystem::path dir_;
+};
+
+TEST_F(Profile, ReadsWritesAndKeepsOtherEntries) {
+  {
+    std::ofstream out(dir_ / "win.ini");
+    out << "; printers\r\n[Windows]\r\n  Device = pdf, pdf, out.pdf \r\nload=\r\n\r\n[other]\r\na=1\r\n";
+  }
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* expected;
+  } cases[] = {{"windows", "device", "pdf, pdf, out.pdf"},
+               {"WINDOWS", "LOAD", ""},
+               {"windows", "missing", "fallback"},
+               {"other", "device", "fallback"},
+               {"nosection", "a", "fallback"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(GetProfileString(c.section, c.key, "fallback"), c.expected) << c.section << c.key;
+  ASSERT_TRUE(WriteProfileString("windows", "device", "png,png,pages"));
+  ASSERT_TRUE(WriteProfileString("windows", "spooler", "yes"));
+  ASSERT_TRUE(WriteProfileString("new", "k", "v"));
+  EXPECT_EQ(GetProfileString("windows", "device", ""), "png,png,pages");
+  EXPECT_EQ(GetProfileString("windows", "spooler", ""), "yes");
+  EXPECT_EQ(GetProfileString("other", "a", ""), "1");
+  EXPECT_EQ(GetProfileString("new", "k", ""), "v");
+  EXPECT_EQ(GetProfileString("windows", "load", "x"), "");
+}
+
+TEST_F(Profile, UnwritablePlaceFailsWithoutDamage) {
+  std::filesystem::create_directories(dir_ / "blocked");
+  SetProfilePath(dir_ / "blocked");  // a directory: cannot be replaced by a file
+  EXPECT_FALSE(WriteProfileString("windows", "device", "x"));
+  EXPECT_TRUE(std::filesystem::is_directory(dir_ / "blocked"));
+}
+
+using Services = HeadlessTest;
+
+TEST_F(Services, HelpWindowShowsTheTextAndQuits) {
+  SetHelpText("VORTELIN.HLP", "Choose a graph kind from the menu bar.");
+  EXPECT_TRUE(WinHelp(HWND{}, "vortelin.hlp", HELP_INDEX, 0));
+  EXPECT_TRUE(backend().HelpShown());
+  EXPECT_EQ(backend().HelpText(), "Choose a graph kind from the menu bar.");
+  WinHelp(HWND{}, "VORTELIN.HLP", HELP_QUIT, 0);
+  EXPECT_FALSE(backend().HelpShown());
+  EXPECT_FALSE(WinHelp(HWND{}, "OTHER.HLP", HELP_INDEX, 0));
+  EXPECT_NE(backend().HelpText().find("OTHER.HLP"), std::string::npos);
+}
+
+TEST_F(Services, PaintErasesOnlyTheInvalidPartWithTheClassBackground) {
+  const HWND main = MakeMain(200, 150);
+  quitOnDestroy_ = false;
+  {
+    PaintScope paint = BeginPaint(main);  // first paint: everything
+    EXPECT_EQ(paint.PaintRect(), GetClientRect(main));
+    paint.Surface().Fill(gdi::RGB(255, 0, 0));
+  }
+  const gdi::Rect part{10, 10, 20, 30};
+  InvalidateRect(main, &part, true);
+  {
+    PaintScope paint = BeginPaint(main);
+    EXPECT_EQ(paint.PaintRect(), part);
+  }
+  const gdi::PixelBuffer& screen = *ClientBuffer(main);
+  EXPECT_EQ(screen.At(15, 15), gdi::RGB(0, 0, 128));
+  EXPECT_EQ(screen.At(9, 15), gdi::RGB(255, 0, 0));
+  EXPECT_EQ(screen.At(15, 30), gdi::RGB(255, 0, 0));
+  // Without erase, the pixels stay.
+  InvalidateRect(main, &part, false);
+  { PaintScope paint = BeginPaint(main); }
+  EXPECT_EQ(screen.At(15, 15), gdi::RGB(0, 0, 128));
+  DestroyWindow(main);
+}
+
+TEST_F(Services, ScrollWindowMovesPixelsAndInvalidatesTheStrip) {
+  const HWND main = MakeMain(100, 100);
+  quitOnDestroy_ = false;
+  { PaintScope paint = BeginPaint(main); }
+  {
+    WindowDC dc = GetDC(main);
+    dc.Surface().Set(5, 50, gdi::RGB(0, 255, 0));
+  }
+  ScrollWindow(main, 0, -20);
+  const gdi::PixelBuffer& screen = *ClientBuffer(main);
+  EXPECT_EQ(screen.At(5, 30), gdi::RGB(0, 255, 0));
+  PaintScope paint = BeginPaint(main);
+  const gdi::Rect client = GetClientRect(main);
+  EXPECT_EQ(paint.PaintRect(), (gdi::Rect{0, client.bottom - 20, client.right, client.bottom}));
+  DestroyWindow(main);
+}
+
+TEST_F(Services, MainWindowGeometryFromScreenFractions) {
+  const int cx = GetSystemMetrics(SM_CXSCREEN);
+  const int cy = GetSystemMetrics(SM_CYSCREEN);
+  EXPECT_EQ(cx, 1024);
+  EXPECT_EQ(cy, 768);
+  const HWND main = CreateWindow("RECORDER", "VORTELIN", WS_OVERLAPPEDWINDOW | WS_VSCROLL |
+                                 WS_HSCROLL, static_cast<int>(cx * 0.05), static_cast<int>(cy * 0.05),
+                                 static_cast<int>(cx * 0.9), static_cast<int>(cy * 0.9));
+  quitOnDestroy_ = false;
+  EXPECT_EQ(GetWindowRect(main), (gdi::Rect{51, 38, 51 + 921, 38 + 691}));
+  const gdi::Rect withBars = GetClientRect(main);
+  ShowScrollBar(main, SB_BOTH, false);
+  const gdi::Rect without = GetClientRect(main);
+  EXPECT_EQ(without.Width(), withBars.Width() + GetSystemMetrics(SM_CXVSCROLL));
+  EXPECT_EQ(without.Height(), withBars.Height() + GetSystemMetrics(SM_CYHSCROLL));
+  const auto sizes = Messages(WM_SIZE);
+  ASSERT_FALSE(sizes.empty());
+  EXPECT_EQ(LOWORD(sizes.back().lParam), without.Width());
+  SetScrollRange(main, SB_HORZ, 0, 20, true);
+  EXPECT_EQ(SetScrollPos(main, SB_HORZ, 50, true), 0);
+  EXPECT_EQ(GetScrollPos(main, SB_HORZ), 20) << "clamped to the range";
+  DestroyWindow(main);
+}
+
+}  // namespace
+}  // namespace win::testing
