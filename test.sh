@@ -1,14 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test:
-# the optimised build, the sanitizer build, a short run of each fuzz target and the window smoke test.
+# Installs what is missing, builds everything and runs every test: the unit tests in a build
+# with AddressSanitizer and UndefinedBehaviorSanitizer, a short run of each fuzz target, and a
+# smoke test of the real window in the optimised build (which also builds the benchmarks).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
 jobs=$(nproc)
-
-echo "== optimised build and tests"
-scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "== sanitizer build and tests"
 scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DVORTELIN_SANITIZE=ON -DVORTELIN_BENCH=OFF
@@ -18,6 +15,7 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 echo "== fuzz targets"
 scripts/fuzz.sh "${VORTELIN_FUZZ_SECONDS:-15}"
 
-echo "== window smoke test"
+echo "== optimised build and window smoke test"
+scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORTELIN_TESTS=OFF
 scripts/smoke.sh build
 echo "All tests passed."

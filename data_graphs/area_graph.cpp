@@ -81,8 +81,7 @@ class AreaPainter {
   void FillBelowSegment(int a, int b) {
     const int mx = (doc_.screenX[b] + doc_.screenX[a]) / 2;
     const int my = (doc_.screenY[b] + doc_.screenY[a]) / 2;
-    if (mx != doc_.screenX[a] && mx != doc_.screenX[b] && my < base_)
-      fill_.Fill(mx, my + 2);
+    if (mx != doc_.screenX[a] && mx != doc_.screenX[b] && my < base_) fill_.Fill(mx, my + 2);
   }
 
   GraphDocument& doc_;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "data_graphs/chart_helpers.h"
+#include "data_graphs/xy_labels.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/shapes.h"
 #include "platform/gdi/text.h"
@@ -62,12 +63,12 @@ ValueRange FindRange(GraphDocument& doc, const ChartValues& values, int count,
 // The widest value label. The walk up the range stops after the six labels there are, so a
 // step too small to move a large value (1e20 + 0.2) cannot keep it going for ever.
 int LabelWidth(const ValueRange& range) {
-  int widest = static_cast<int>(FormatChartLabel(range.lo).size());
+  int widest = static_cast<int>(FormatAxisLabel(range.lo).size());
   if (range.Flat()) return widest;
   const double step = (range.hi - range.lo) / kValueDivisions;
   double v = range.lo;
   for (int label = 0; label <= kValueDivisions && v <= range.hi; ++label) {
-    widest = std::max(widest, static_cast<int>(FormatChartLabel(v).size()));
+    widest = std::max(widest, static_cast<int>(FormatAxisLabel(v).size()));
     v += step;
   }
   return widest;
@@ -159,12 +160,12 @@ void DrawValueLabels(gdi::DeviceContext& dc, const BarLayout& l, const ValueRang
   gdi::SetTextAlign(dc, gdi::TA_RIGHT | gdi::TA_TOP);
   const int x = l.axisX - l.charWidth;
   if (range.Flat()) {
-    gdi::TextOut(dc, x, l.height / 2, FormatChartLabel(range.lo));
+    gdi::TextOut(dc, x, l.height / 2, FormatAxisLabel(range.lo));
   } else {
     double v = range.lo;
     int y = l.Base();
     for (int i = 0; i <= kValueDivisions; ++i) {
-      gdi::TextOut(dc, x, y - l.charWidth, FormatChartLabel(v));
+      gdi::TextOut(dc, x, y - l.charWidth, FormatAxisLabel(v));
       v += (range.hi - range.lo) / kValueDivisions;
       y -= (l.height - 2 * l.top) / kValueDivisions;
     }

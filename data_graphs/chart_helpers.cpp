@@ -1,7 +1,6 @@
 #include "data_graphs/chart_helpers.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <limits>
 
 #include "platform/gdi/objects.h"
@@ -16,17 +15,8 @@ std::int16_t RoundToPixel(double v) {
   return HoldToPixel(RoundHalfDown(v));
 }
 
-std::string FormatChartLabel(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3g", value);
-  return text;
-}
-
 SelectionRestorer::SelectionRestorer(gdi::DeviceContext& dc)
-    : dc_(dc),
-      pen_(dc.GetState().pen),
-      brush_(dc.GetState().brush),
-      font_(dc.GetState().font) {}
+    : dc_(dc), pen_(dc.GetState().pen), brush_(dc.GetState().brush), font_(dc.GetState().font) {}
 
 SelectionRestorer::~SelectionRestorer() {
   if (pen_) gdi::SelectObject(dc_, pen_);

@@ -1,9 +1,8 @@
 #pragma once
-// Small pieces the data charts (bar, pie, polar, log, area) share: 16-bit pixels, the value
-// labels, and putting back what a chart selected into the device context.
+// Small pieces the data charts (bar, pie, polar, log, area) share: 16-bit pixels and putting
+// back what a chart selected into the device context. (Value labels: FormatAxisLabel.)
 
 #include <cstdint>
-#include <string>
 
 #include "platform/gdi/device_context.h"
 
@@ -13,9 +12,6 @@
 
 // An integer pixel position held within the 16-bit range.
 [[nodiscard]] std::int16_t HoldToPixel(long long v);
-
-// Three significant digits, as printf's "%.3g" writes them (0.5, 2, 1.23e+03).
-[[nodiscard]] std::string FormatChartLabel(double value);
 
 // Remembers the pen, brush and font selected in a context and selects them again when it goes,
 // also when a drawing is abandoned half-way: the objects a chart made are then really released.

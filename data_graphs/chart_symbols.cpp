@@ -21,8 +21,8 @@ bool IsOemSymbol(int code) {
 }
 
 void SelectSymbolFont(gdi::DeviceContext& dc, int code) {
-  gdi::SelectObject(dc, gdi::GetStockObject(IsOemSymbol(code) ? gdi::OEM_FIXED_FONT
-                                                              : gdi::SYSTEM_FONT));
+  gdi::SelectObject(
+      dc, gdi::GetStockObject(IsOemSymbol(code) ? gdi::OEM_FIXED_FONT : gdi::SYSTEM_FONT));
 }
 
 void DrawSymbolCurves(GraphDocument& doc, gdi::DeviceContext& dc, const CurvePens& pens,

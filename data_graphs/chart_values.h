@@ -2,6 +2,7 @@
 // The chart-value data the bar and pie graphs are handed.
 
 #include <array>
+#include <cstddef>
 
 #include "data_graphs/data_sets.h"
 

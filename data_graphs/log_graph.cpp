@@ -5,6 +5,7 @@
 
 #include "data_graphs/chart_helpers.h"
 #include "data_graphs/chart_symbols.h"
+#include "data_graphs/xy_labels.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/text.h"
 #include "shell/drawing_helpers.h"
@@ -113,15 +114,15 @@ std::array<std::string, 6> LogAxis::Labels() const {
   double v = logarithmic ? base / 10 : min - step;
   for (std::string& label : labels) {
     v = logarithmic ? 10 * v : v + step;
-    label = FormatChartLabel(v);
+    label = FormatAxisLabel(v);
   }
   return labels;
 }
 
 void DrawLogGraph(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& bounds,
                   std::int16_t logStyle, std::int16_t pointCount, PaletteIndex axisColor,
-                  PaletteIndex firstCurveColor, std::int16_t markPoints,
-                  std::string_view mainTitle, std::int16_t connectLines) {
+                  PaletteIndex firstCurveColor, std::int16_t markPoints, std::string_view mainTitle,
+                  std::int16_t connectLines) {
   const SelectionRestorer selections(dc);
   const int count = std::clamp<int>(pointCount, 0, kPointCapacity);
   double xMin = doc.xValues[1], xMax = doc.xValues[1];
@@ -164,8 +165,7 @@ void DrawLogGraph(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& b
   DrawLabels(dc, f, xAxis, yAxis, cw);
   DrawVerticalGrid(dc, f, logX);
   DrawHorizontalGrid(dc, f, logY);
-  DrawLine(dc, HoldToPixel(f.left), HoldToPixel(f.top), HoldToPixel(f.Right()),
-           HoldToPixel(f.top));
+  DrawLine(dc, HoldToPixel(f.left), HoldToPixel(f.top), HoldToPixel(f.Right()), HoldToPixel(f.top));
   DrawLine(dc, HoldToPixel(f.Right()), HoldToPixel(f.Bottom()), HoldToPixel(f.Right()),
            HoldToPixel(f.top));
 

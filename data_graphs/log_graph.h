@@ -29,5 +29,5 @@ struct LogAxis {
 // every point in the middle of that axis. Writes screenX, screenY and activeColorSlots.
 void DrawLogGraph(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& bounds,
                   std::int16_t logStyle, std::int16_t pointCount, PaletteIndex axisColor,
-                  PaletteIndex firstCurveColor, std::int16_t markPoints,
-                  std::string_view mainTitle, std::int16_t connectLines);
+                  PaletteIndex firstCurveColor, std::int16_t markPoints, std::string_view mainTitle,
+                  std::int16_t connectLines);

@@ -77,8 +77,7 @@ void DrawRim(gdi::DeviceContext& dc, const PieObjects& objects, int rr, PaletteI
   gdi::Pie(dc, -inner, inner, inner, -inner, inner, 0, inner, 0);
   gdi::SelectObject(dc, objects.dark);
   if (borderColor != 0)
-    for (int j = -5; j <= 5; ++j)
-      DrawLine(dc, 0, HoldToPixel(j), HoldToPixel(rr), HoldToPixel(j));
+    for (int j = -5; j <= 5; ++j) DrawLine(dc, 0, HoldToPixel(j), HoldToPixel(rr), HoldToPixel(j));
 }
 
 // On the screen: the slice's boundaries, then a flood fill half-way out along its bisector.
@@ -87,8 +86,8 @@ void FloodSlice(gdi::DeviceContext& dc, const Slice& s, const gdi::Brush& brush,
   DrawLine(dc, 0, 0, HoldToPixel(s.start.x), HoldToPixel(s.start.y));
   // The end radius reaches past the circle so that the slice is closed however the circle's
   // pixels fall.
-  const double rho = std::sqrt(double(s.end.x) * s.end.x + double(s.end.y) * s.end.y) +
-                     kBoundaryOvershoot;
+  const double rho =
+      std::sqrt(double(s.end.x) * s.end.x + double(s.end.y) * s.end.y) + kBoundaryOvershoot;
   const double phi = std::atan2(double(s.end.y), double(s.end.x));
   DrawLine(dc, 0, 0, RoundToPixel(std::cos(phi) * rho), RoundToPixel(std::sin(phi) * rho));
   if (s.degenerate) return;
@@ -119,8 +118,7 @@ void DrawLegend(GraphDocument& doc, gdi::DeviceContext& dc, const PieObjects& ob
     gdi::SelectObject(dc, brushes[k]);
     gdi::Rectangle(dc, boxLeft, y, boxRight, bottom);
     gdi::SelectObject(dc, objects.border);
-    DrawFrame(dc, HoldToPixel(boxLeft), HoldToPixel(y), HoldToPixel(boxRight),
-              HoldToPixel(bottom));
+    DrawFrame(dc, HoldToPixel(boxLeft), HoldToPixel(y), HoldToPixel(boxRight), HoldToPixel(bottom));
     CutTitle(doc.itemTitles[k], kLegendTitleLength);
     const std::string text = showPercentages == 1
                                  ? FormatText("%s [%g]", doc.itemTitles[k].data(), values[k])
@@ -133,9 +131,9 @@ void DrawLegend(GraphDocument& doc, gdi::DeviceContext& dc, const PieObjects& ob
 }  // namespace
 
 void DrawPieGraph(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& bounds,
-                  const BrushSet& brushes, const ChartValues& chartValues,
-                  PaletteIndex borderColor, std::int16_t sliceCount, std::string_view mainTitle,
-                  double pieRadius, std::int16_t showPercentages) {
+                  const BrushSet& brushes, const ChartValues& chartValues, PaletteIndex borderColor,
+                  std::int16_t sliceCount, std::string_view mainTitle, double pieRadius,
+                  std::int16_t showPercentages) {
   const SelectionRestorer selections(dc);
   const MappingRestorer mapping(dc);
   const int slices = std::clamp<int>(sliceCount, 0, kMaxSlices);
@@ -189,8 +187,8 @@ void DrawPieGraph(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& b
     }
   }
 
-  DrawLegend(doc, dc, objects, brushes, chartValues, slices, width, height,
-             metrics.tmAveCharWidth, showPercentages);
+  DrawLegend(doc, dc, objects, brushes, chartValues, slices, width, height, metrics.tmAveCharWidth,
+             showPercentages);
   gdi::SetMapMode(dc, gdi::MM_TEXT);
   gdi::SetViewportOrg(dc, 0, 0);
   DrawAnnotations(doc, AnnotationMode::RedrawAll, dc, 0, 0);

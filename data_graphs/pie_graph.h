@@ -18,6 +18,6 @@
 // activeColorSlots = the slice count and the context's mapping as it was (MM_TEXT, origin 0).
 // A total that is not positive (no slices, all zero, or negative) draws the empty circle.
 void DrawPieGraph(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& bounds,
-                  const BrushSet& brushes, const ChartValues& chartValues,
-                  PaletteIndex borderColor, std::int16_t sliceCount, std::string_view mainTitle,
-                  double pieRadius, std::int16_t showPercentages);
+                  const BrushSet& brushes, const ChartValues& chartValues, PaletteIndex borderColor,
+                  std::int16_t sliceCount, std::string_view mainTitle, double pieRadius,
+                  std::int16_t showPercentages);

@@ -5,6 +5,7 @@
 
 #include "data_graphs/chart_helpers.h"
 #include "data_graphs/chart_symbols.h"
+#include "data_graphs/xy_labels.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/text.h"
 #include "shell/drawing_helpers.h"
@@ -48,14 +49,13 @@ class PolarForm {
   bool rectangular_;
 };
 
-void DrawRadiusLabels(gdi::DeviceContext& dc, int width, int height, int charWidth,
-                      double rmax) {
+void DrawRadiusLabels(gdi::DeviceContext& dc, int width, int height, int charWidth, double rmax) {
   gdi::SetTextAlign(dc, gdi::TA_LEFT | gdi::TA_TOP);
   double v = 0.0;
   int offset = 0;
   for (int k = 0; k <= kGridCircles; ++k) {
-    gdi::TextOut(dc, 8, height / 2 - offset - charWidth, FormatChartLabel(v));
-    if (k > 0) gdi::TextOut(dc, 8, height / 2 + offset - charWidth, FormatChartLabel(-v));
+    gdi::TextOut(dc, 8, height / 2 - offset - charWidth, FormatAxisLabel(v));
+    if (k > 0) gdi::TextOut(dc, 8, height / 2 + offset - charWidth, FormatAxisLabel(-v));
     v += 0.25 * rmax;
     offset += RoundHalfDown(0.8 * width / 12);
   }
@@ -75,9 +75,8 @@ void ComputeScreenPoints(GraphDocument& doc, int count, int width, int height, d
 
 void DrawPolarGraph(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& bounds,
                     PaletteIndex axisColor, PaletteIndex firstCurveColor, std::int16_t markPoints,
-                    std::string_view mainTitle, std::int16_t connectLines,
-                    std::int16_t pointCount, std::int16_t showGrid,
-                    std::int16_t polarInputFormat) {
+                    std::string_view mainTitle, std::int16_t connectLines, std::int16_t pointCount,
+                    std::int16_t showGrid, std::int16_t polarInputFormat) {
   const SelectionRestorer selections(dc);
   const int count = std::clamp<int>(pointCount, 0, kPointCapacity);
   const int width = static_cast<std::int16_t>(bounds.right);

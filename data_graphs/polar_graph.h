@@ -15,6 +15,5 @@
 // screenY and activeColorSlots. Without a positive radius every point stands at the centre.
 void DrawPolarGraph(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& bounds,
                     PaletteIndex axisColor, PaletteIndex firstCurveColor, std::int16_t markPoints,
-                    std::string_view mainTitle, std::int16_t connectLines,
-                    std::int16_t pointCount, std::int16_t showGrid,
-                    std::int16_t polarInputFormat);
+                    std::string_view mainTitle, std::int16_t connectLines, std::int16_t pointCount,
+                    std::int16_t showGrid, std::int16_t polarInputFormat);

@@ -71,7 +71,9 @@ void PutClipboardText(std::string_view text) {
   System().backend().SetClipboard(ClipboardContents{std::string(text), std::nullopt});
 }
 
-std::optional<std::string> ClipboardTextNow() { return System().backend().Clipboard().text; }
+std::optional<std::string> ClipboardTextNow() {
+  return System().backend().Clipboard().text;
+}
 
 }  // namespace detail
 }  // namespace win

@@ -10,7 +10,9 @@ namespace detail {
 
 namespace {
 
-void ViewChanged(HWND h) { System().backend().WindowChanged(h); }
+void ViewChanged(HWND h) {
+  System().backend().WindowChanged(h);
+}
 
 // Sends the notifications a user edit causes.
 void Report(HWND h, std::uint64_t revisionBefore, EditModel::Result result) {
@@ -98,7 +100,8 @@ LRESULT EditProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
       const bool shift = GetKeyState(VK_SHIFT) < 0;
       const bool control = GetKeyState(VK_CONTROL) < 0;
       const std::string& t = model.Text();
-      const std::size_t caret = model.SelStart() == model.SelEnd() ? model.SelEnd() : model.SelEnd();
+      const std::size_t caret =
+          model.SelStart() == model.SelEnd() ? model.SelEnd() : model.SelEnd();
       switch (static_cast<int>(wParam)) {
         case VK_DELETE:
           if (shift) return SendMessage(h, WM_CUT, 0, 0);
@@ -257,8 +260,10 @@ LRESULT ListBoxProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     case LB_DELETESTRING:
       if (index < 0 || index >= count) return LB_ERR;
       items.erase(items.begin() + index);
-      if (w->listSelection == index) w->listSelection = -1;
-      else if (w->listSelection > index) --w->listSelection;
+      if (w->listSelection == index)
+        w->listSelection = -1;
+      else if (w->listSelection > index)
+        --w->listSelection;
       ViewChanged(h);
       return count - 1;
     case LB_RESETCONTENT:
@@ -307,7 +312,8 @@ LRESULT ListBoxProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_KEYDOWN:
       if (static_cast<int>(wParam) == VK_DOWN) UserSelect(h, w->listSelection + 1, false);
-      if (static_cast<int>(wParam) == VK_UP) UserSelect(h, std::max(0, w->listSelection - 1), false);
+      if (static_cast<int>(wParam) == VK_UP)
+        UserSelect(h, std::max(0, w->listSelection - 1), false);
       return 0;
     default:
       return DefWindowProc(h, message, wParam, lParam);
@@ -320,7 +326,8 @@ std::string ListBoxText(HWND listBox, int index) {
   const LRESULT length = SendMessage(listBox, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
   if (length < 0) return {};
   std::string out(static_cast<std::size_t>(length) + 1, '\0');
-  SendMessage(listBox, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(out.data()));
+  SendMessage(listBox, LB_GETTEXT, static_cast<WPARAM>(index),
+              reinterpret_cast<LPARAM>(out.data()));
   out.resize(static_cast<std::size_t>(length));
   return out;
 }

@@ -93,10 +93,9 @@ HWND MakeDialog(std::string_view name, HWND owner, DialogProc proc, bool modal) 
     // Made hidden, so that the control's kind is known before anyone presents it.
     std::uint32_t style = WS_CHILD | (c.style & ~static_cast<std::uint32_t>(WS_VISIBLE));
     if (c.kind == ControlKind::Edit || c.kind == ControlKind::ListBox) style |= WS_BORDER;
-    const HWND control =
-        CreateWindow(ClassOf(c.kind), c.text, style, c.x * kDialogUnitPixels,
-                     c.y * kDialogUnitPixels, c.cx * kDialogUnitPixels, c.cy * kDialogUnitPixels,
-                     dialog, HMENU{}, c.id);
+    const HWND control = CreateWindow(ClassOf(c.kind), c.text, style, c.x * kDialogUnitPixels,
+                                      c.y * kDialogUnitPixels, c.cx * kDialogUnitPixels,
+                                      c.cy * kDialogUnitPixels, dialog, HMENU{}, c.id);
     if (Window* cw = sys.Find(control)) {
       cw->control = c.kind;
       if (c.kind == ControlKind::UserPaint) {
@@ -170,8 +169,10 @@ int DialogBox(std::string_view templateName, HWND owner, DialogProc proc) {
   }
   if (disableOwner && IsWindow(owner)) EnableWindow(owner, true);
   if (IsWindow(dialog)) DestroyWindow(dialog);
-  if (IsWindow(previousFocus)) SetFocus(previousFocus);
-  else if (IsWindow(owner)) SetFocus(owner);
+  if (IsWindow(previousFocus))
+    SetFocus(previousFocus);
+  else if (IsWindow(owner))
+    SetFocus(owner);
   return result;
 }
 
@@ -233,7 +234,9 @@ HWND GetDlgItem(HWND dialog, int id) {
   return HWND{};
 }
 
-std::string GetDlgItemText(HWND dialog, int id) { return GetWindowText(GetDlgItem(dialog, id)); }
+std::string GetDlgItemText(HWND dialog, int id) {
+  return GetWindowText(GetDlgItem(dialog, id));
+}
 
 bool SetDlgItemText(HWND dialog, int id, std::string_view text) {
   return SetWindowText(GetDlgItem(dialog, id), text);
@@ -258,8 +261,8 @@ int GetDlgItemInt(HWND dialog, int id, bool* ok, bool isSigned) {
 }
 
 bool SetDlgItemInt(HWND dialog, int id, int value, bool isSigned) {
-  const std::string text = isSigned ? std::to_string(value)
-                                    : std::to_string(static_cast<unsigned>(value));
+  const std::string text =
+      isSigned ? std::to_string(value) : std::to_string(static_cast<unsigned>(value));
   return SetDlgItemText(dialog, id, text);
 }
 

@@ -98,7 +98,8 @@ EditModel::Result EditModel::Clear() {
 }
 
 void EditModel::MoveCaret(long delta, bool extend) {
-  const long pos = std::clamp(static_cast<long>(caret_) + delta, 0L, static_cast<long>(text_.size()));
+  const long pos =
+      std::clamp(static_cast<long>(caret_) + delta, 0L, static_cast<long>(text_.size()));
   MoveCaretTo(static_cast<std::size_t>(pos), extend);
 }
 

@@ -6,12 +6,12 @@
 
 namespace win {
 
-#define VORTELIN_DEFINE_HANDLE(Name)                                        \
-  struct Name {                                                             \
-    std::uint32_t id = 0;                                                   \
-    [[nodiscard]] explicit operator bool() const { return id != 0; }        \
-    friend bool operator==(const Name&, const Name&) = default;             \
-    friend auto operator<=>(const Name&, const Name&) = default;            \
+#define VORTELIN_DEFINE_HANDLE(Name)                                 \
+  struct Name {                                                      \
+    std::uint32_t id = 0;                                            \
+    [[nodiscard]] explicit operator bool() const { return id != 0; } \
+    friend bool operator==(const Name&, const Name&) = default;      \
+    friend auto operator<=>(const Name&, const Name&) = default;     \
   };
 
 VORTELIN_DEFINE_HANDLE(HWND)

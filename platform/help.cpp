@@ -37,6 +37,8 @@ bool WinHelp(HWND, std::string_view file, unsigned command, unsigned long) {
   return found;
 }
 
-bool IsHelpShown() { return HasSystem() && System().helpShown; }
+bool IsHelpShown() {
+  return HasSystem() && System().helpShown;
+}
 
 }  // namespace win

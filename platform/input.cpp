@@ -34,7 +34,9 @@ void Key(int virtualKey, bool down, char character) {
   PostMessage(target, message, static_cast<WPARAM>(virtualKey), lParam);
 }
 
-void CursorMoved(POINT screenPoint) { System().cursorPos = screenPoint; }
+void CursorMoved(POINT screenPoint) {
+  System().cursorPos = screenPoint;
+}
 
 void Mouse(HWND window, UINT message, POINT clientPoint, WPARAM keys) {
   auto& sys = System();
@@ -53,8 +55,9 @@ void Mouse(HWND window, UINT message, POINT clientPoint, WPARAM keys) {
     // Static texts, group boxes and surfaces the program paints let clicks through to the
     // dialog beneath them.
     while (Window* t = sys.Find(target)) {
-      const bool transparent = t->builtin == Builtin::Static || t->builtin == Builtin::UserPaint ||
-                               (t->builtin == Builtin::Button && t->control == ControlKind::GroupBox);
+      const bool transparent =
+          t->builtin == Builtin::Static || t->builtin == Builtin::UserPaint ||
+          (t->builtin == Builtin::Button && t->control == ControlKind::GroupBox);
       if (!transparent || !t->parent) break;
       target = t->parent;
     }

@@ -1,6 +1,5 @@
 // Menus: made from resources, attached to windows, check marks and graying by id or position.
 #include "platform/menu.h"
-
 #include "platform/window_system.h"
 
 namespace win {

@@ -35,6 +35,8 @@ int MessageBox(HWND owner, std::string_view text, std::string_view caption, unsi
   }
 }
 
-void MessageBeep(unsigned type) { detail::System().backend().Beep(type); }
+void MessageBeep(unsigned type) {
+  detail::System().backend().Beep(type);
+}
 
 }  // namespace win

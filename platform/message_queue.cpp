@@ -139,8 +139,12 @@ LRESULT DispatchMessage(const MSG& msg) {
   return SendMessage(msg.hwnd, msg.message, msg.wParam, msg.lParam);
 }
 
-HACCEL LoadAccelerators(std::string_view) { return HACCEL{}; }
+HACCEL LoadAccelerators(std::string_view) {
+  return HACCEL{};
+}
 
-int TranslateAccelerator(HWND, HACCEL, const MSG&) { return 0; }
+int TranslateAccelerator(HWND, HACCEL, const MSG&) {
+  return 0;
+}
 
 }  // namespace win

@@ -15,7 +15,9 @@ using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
 using BOOL = int;
 
-constexpr std::uint16_t LOWORD(std::uintptr_t v) { return static_cast<std::uint16_t>(v & 0xFFFF); }
+constexpr std::uint16_t LOWORD(std::uintptr_t v) {
+  return static_cast<std::uint16_t>(v & 0xFFFF);
+}
 constexpr std::uint16_t HIWORD(std::uintptr_t v) {
   return static_cast<std::uint16_t>((v >> 16) & 0xFFFF);
 }
@@ -23,13 +25,23 @@ constexpr LPARAM MAKELPARAM(int low, int high) {
   return static_cast<LPARAM>(static_cast<std::uint32_t>(static_cast<std::uint16_t>(low)) |
                              (static_cast<std::uint32_t>(static_cast<std::uint16_t>(high)) << 16));
 }
-constexpr WPARAM MAKEWPARAM(int low, int high) { return static_cast<WPARAM>(MAKELPARAM(low, high)); }
+constexpr WPARAM MAKEWPARAM(int low, int high) {
+  return static_cast<WPARAM>(MAKELPARAM(low, high));
+}
 // Signed coordinates of a mouse message's lParam.
-constexpr int GET_X_LPARAM(LPARAM lp) { return static_cast<std::int16_t>(LOWORD(lp)); }
-constexpr int GET_Y_LPARAM(LPARAM lp) { return static_cast<std::int16_t>(HIWORD(lp)); }
+constexpr int GET_X_LPARAM(LPARAM lp) {
+  return static_cast<std::int16_t>(LOWORD(lp));
+}
+constexpr int GET_Y_LPARAM(LPARAM lp) {
+  return static_cast<std::int16_t>(HIWORD(lp));
+}
 // A window handle carried in lParam (WM_COMMAND from a control).
-inline LPARAM HwndToLParam(HWND h) { return static_cast<LPARAM>(h.id); }
-inline HWND HwndFromLParam(LPARAM lp) { return HWND{static_cast<std::uint32_t>(lp)}; }
+inline LPARAM HwndToLParam(HWND h) {
+  return static_cast<LPARAM>(h.id);
+}
+inline HWND HwndFromLParam(LPARAM lp) {
+  return HWND{static_cast<std::uint32_t>(lp)};
+}
 
 // Window messages.
 enum : UINT {
@@ -211,8 +223,8 @@ enum : std::uint32_t {
   WS_TABSTOP = 0x00010000,
   WS_MINIMIZEBOX = 0x00020000,
   WS_MAXIMIZEBOX = 0x00010000,
-  WS_OVERLAPPEDWINDOW = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX |
-                        WS_MAXIMIZEBOX,
+  WS_OVERLAPPEDWINDOW =
+      WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
 };
 // Edit control styles.
 enum : std::uint32_t {

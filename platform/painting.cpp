@@ -57,8 +57,8 @@ gdi::DeviceContext& SurfaceScope::dc() {
     dc_ = std::make_unique<gdi::DeviceContext>(*surface_);
     // A paint draws only into the part that was invalid.
     if (painting_ && paintRect_ != surface_->Bounds())
-      gdi::SelectClipRgn(*dc_, gdi::CreateRectRgn(paintRect_.left, paintRect_.top,
-                                                  paintRect_.right, paintRect_.bottom));
+      gdi::SelectClipRgn(*dc_, gdi::CreateRectRgn(paintRect_.left, paintRect_.top, paintRect_.right,
+                                                  paintRect_.bottom));
   }
   return *dc_;
 }

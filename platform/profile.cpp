@@ -65,7 +65,9 @@ std::optional<std::pair<std::string, std::string>> EntryOf(const std::string& li
 
 }  // namespace
 
-void SetProfilePath(std::filesystem::path path) { ConfiguredPath() = std::move(path); }
+void SetProfilePath(std::filesystem::path path) {
+  ConfiguredPath() = std::move(path);
+}
 
 std::filesystem::path ProfilePath() {
   if (ConfiguredPath()) return *ConfiguredPath();

@@ -32,31 +32,31 @@ struct MenuItemOptions {
 };
 
 inline MenuItemTemplate MenuCommand(std::string text, int id, MenuItemOptions options = {}) {
-  return MenuItemTemplate{MenuItemTemplate::Kind::Command, std::move(text), id, options.checked,
-                          options.grayed, {}};
+  return MenuItemTemplate{
+      MenuItemTemplate::Kind::Command, std::move(text), id, options.checked, options.grayed, {}};
 }
 inline MenuItemTemplate MenuSeparator() {
   return MenuItemTemplate{MenuItemTemplate::Kind::Separator, {}, 0, false, false, {}};
 }
 inline MenuItemTemplate MenuPopup(std::string text, std::vector<MenuItemTemplate> items) {
-  return MenuItemTemplate{MenuItemTemplate::Kind::Popup, std::move(text), 0, false, false,
-                          std::move(items)};
+  return MenuItemTemplate{
+      MenuItemTemplate::Kind::Popup, std::move(text), 0, false, false, std::move(items)};
 }
 
 // ---- Dialog templates ----------------------------------------------------------------------
 
 enum class ControlKind {
-  Static,         // left-aligned text
-  StaticCenter,   // centred text
-  StaticRight,    // right-aligned text
-  Edit,           // single line unless style has ES_MULTILINE
+  Static,        // left-aligned text
+  StaticCenter,  // centred text
+  StaticRight,   // right-aligned text
+  Edit,          // single line unless style has ES_MULTILINE
   PushButton,
   DefPushButton,  // answers Enter
   RadioButton,
   CheckBox,
   GroupBox,
   ListBox,
-  UserPaint,      // a surface the program paints itself through GetDC
+  UserPaint,  // a surface the program paints itself through GetDC
 };
 
 // Position and size in dialog units: one unit is 2 pixels across and 2 pixels down.

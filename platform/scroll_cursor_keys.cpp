@@ -93,8 +93,8 @@ void ScrollWindow(HWND h, int dx, int dy, const gdi::Rect* scroll, const gdi::Re
                           uncoveredArea.bottom};
     InvalidateRect(h, &strip, true);
   } else if (dx < 0) {
-    const gdi::Rect strip{std::max(uncoveredArea.left, uncoveredArea.right + dx),
-                          uncoveredArea.top, uncoveredArea.right, uncoveredArea.bottom};
+    const gdi::Rect strip{std::max(uncoveredArea.left, uncoveredArea.right + dx), uncoveredArea.top,
+                          uncoveredArea.right, uncoveredArea.bottom};
     InvalidateRect(h, &strip, true);
   }
   if (dy > 0) {
@@ -102,7 +102,8 @@ void ScrollWindow(HWND h, int dx, int dy, const gdi::Rect* scroll, const gdi::Re
                           std::min(uncoveredArea.bottom, uncoveredArea.top + dy)};
     InvalidateRect(h, &strip, true);
   } else if (dy < 0) {
-    const gdi::Rect strip{uncoveredArea.left, std::max(uncoveredArea.top, uncoveredArea.bottom + dy),
+    const gdi::Rect strip{uncoveredArea.left,
+                          std::max(uncoveredArea.top, uncoveredArea.bottom + dy),
                           uncoveredArea.right, uncoveredArea.bottom};
     InvalidateRect(h, &strip, true);
   }
@@ -129,7 +130,9 @@ HCURSOR SetCursor(HCURSOR cursor) {
   return previous;
 }
 
-HCURSOR GetCursor() { return HCURSOR{static_cast<std::uint32_t>(System().cursor)}; }
+HCURSOR GetCursor() {
+  return HCURSOR{static_cast<std::uint32_t>(System().cursor)};
+}
 
 int ShowCursor(bool show) {
   auto& sys = System();
@@ -154,7 +157,9 @@ void ReleaseCapture() {
   sys.backend().CaptureChanged(HWND{});
 }
 
-HWND GetCapture() { return System().capture; }
+HWND GetCapture() {
+  return System().capture;
+}
 
 std::int16_t GetAsyncKeyState(int virtualKey) {
   auto& sys = System();

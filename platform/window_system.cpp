@@ -19,9 +19,13 @@ WindowSystem& System() {
   return *instance;
 }
 
-bool HasSystem() { return Instance() != nullptr; }
+bool HasSystem() {
+  return Instance() != nullptr;
+}
 
-void AbandonSystem() { (void)Instance().release(); }
+void AbandonSystem() {
+  (void)Instance().release();
+}
 
 Window* WindowSystem::Find(HWND h) {
   auto it = windows_.find(h.id);
@@ -35,7 +39,9 @@ Window& WindowSystem::Add(std::unique_ptr<Window> window) {
   return *slot;
 }
 
-void WindowSystem::Remove(HWND h) { windows_.erase(h.id); }
+void WindowSystem::Remove(HWND h) {
+  windows_.erase(h.id);
+}
 
 Menu* WindowSystem::FindMenu(HMENU h) {
   auto it = menus_.find(h.id);
@@ -153,6 +159,8 @@ void ShutdownBackend() {
   instance.reset();
 }
 
-Backend* ActiveBackend() { return detail::HasSystem() ? &detail::System().backend() : nullptr; }
+Backend* ActiveBackend() {
+  return detail::HasSystem() ? &detail::System().backend() : nullptr;
+}
 
 }  // namespace win

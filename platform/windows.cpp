@@ -24,8 +24,10 @@ struct PredefinedClass {
 
 const PredefinedClass* Predefined(std::string_view name) {
   static const PredefinedClass classes[] = {
-      {"EDIT", Builtin::Edit, EditProc},         {"BUTTON", Builtin::Button, ButtonProc},
-      {"STATIC", Builtin::Static, StaticProc},   {"LISTBOX", Builtin::ListBox, ListBoxProc},
+      {"EDIT", Builtin::Edit, EditProc},
+      {"BUTTON", Builtin::Button, ButtonProc},
+      {"STATIC", Builtin::Static, StaticProc},
+      {"LISTBOX", Builtin::ListBox, ListBoxProc},
       {"#32770", Builtin::Dialog, DialogWindowProc},
   };
   const std::string upper = Upper(name);
@@ -34,7 +36,9 @@ const PredefinedClass* Predefined(std::string_view name) {
   return nullptr;
 }
 
-void Changed(Window& w) { System().backend().WindowChanged(w.handle); }
+void Changed(Window& w) {
+  System().backend().WindowChanged(w.handle);
+}
 
 }  // namespace
 
@@ -138,7 +142,9 @@ bool DestroyWindow(HWND h) {
   return true;
 }
 
-bool IsWindow(HWND h) { return HasSystem() && System().Find(h) != nullptr; }
+bool IsWindow(HWND h) {
+  return HasSystem() && System().Find(h) != nullptr;
+}
 
 LRESULT DefWindowProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
   auto& sys = System();
@@ -225,7 +231,8 @@ bool MoveWindow(HWND h, int x, int y, int width, int height, bool repaint) {
   if (after.Width() != before.Width() || after.Height() != before.Height()) {
     const bool redrawAll =
         (w->classStyle & (CS_HREDRAW | CS_VREDRAW)) || w->builtin != Builtin::None;
-    if (redrawAll) InvalidateRect(h, nullptr, true);
+    if (redrawAll)
+      InvalidateRect(h, nullptr, true);
     else {
       // Only the newly uncovered strips need painting.
       if (after.Width() > before.Width()) {
@@ -339,7 +346,9 @@ HWND SetFocus(HWND h) {
   return previous;
 }
 
-HWND GetFocus() { return System().focus; }
+HWND GetFocus() {
+  return System().focus;
+}
 
 HWND GetParent(HWND h) {
   Window* w = System().Find(h);
@@ -352,7 +361,9 @@ int GetDlgCtrlID(HWND h) {
   return w ? w->id : 0;
 }
 
-HWND GetActiveWindow() { return System().active; }
+HWND GetActiveWindow() {
+  return System().active;
+}
 
 int GetSystemMetrics(int index) {
   const gdi::Size screen = System().backend().ScreenSize();
@@ -376,7 +387,11 @@ int GetSystemMetrics(int index) {
   }
 }
 
-int LiveWindowCount() { return HasSystem() ? static_cast<int>(System().Windows().size()) : 0; }
-int LiveMenuCount() { return HasSystem() ? System().MenuCount() : 0; }
+int LiveWindowCount() {
+  return HasSystem() ? static_cast<int>(System().Windows().size()) : 0;
+}
+int LiveMenuCount() {
+  return HasSystem() ? System().MenuCount() : 0;
+}
 
 }  // namespace win

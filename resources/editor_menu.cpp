@@ -5,7 +5,9 @@
 
 namespace {
 
-void RegisterEditorMenu() { win::RegisterMenuResource(kEditorMenuName, EditorMenuTemplate()); }
+void RegisterEditorMenu() {
+  win::RegisterMenuResource(kEditorMenuName, EditorMenuTemplate());
+}
 
 const resources::ResourceRegistrar registrar(RegisterEditorMenu);
 

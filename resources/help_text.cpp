@@ -68,10 +68,14 @@ CONFIGURATION
   vortelin.cfg in the current directory; it is read at start and by Zero Data/Clear.
 )";
 
-void RegisterHelpText() { win::SetHelpText(kHelpFileName, std::string(kHelpText)); }
+void RegisterHelpText() {
+  win::SetHelpText(kHelpFileName, std::string(kHelpText));
+}
 
 const resources::ResourceRegistrar registrar(RegisterHelpText);
 
 }  // namespace
 
-std::string_view HelpText() { return kHelpText; }
+std::string_view HelpText() {
+  return kHelpText;
+}

@@ -8,12 +8,10 @@ namespace {
 
 // The sixteen standard display colours, in their usual numbering.
 constexpr std::array<gdi::ColorRef, 16> kStandardColors = {
-    gdi::RGB(0, 0, 0),       gdi::RGB(0, 0, 128),     gdi::RGB(0, 128, 0),
-    gdi::RGB(0, 128, 128),   gdi::RGB(128, 0, 0),     gdi::RGB(128, 0, 128),
-    gdi::RGB(128, 128, 0),   gdi::RGB(192, 192, 192), gdi::RGB(128, 128, 128),
-    gdi::RGB(0, 0, 255),     gdi::RGB(0, 255, 0),     gdi::RGB(0, 255, 255),
-    gdi::RGB(255, 0, 0),     gdi::RGB(255, 0, 255),   gdi::RGB(255, 255, 0),
-    gdi::RGB(255, 255, 255)};
+    gdi::RGB(0, 0, 0),       gdi::RGB(0, 0, 128),   gdi::RGB(0, 128, 0),   gdi::RGB(0, 128, 128),
+    gdi::RGB(128, 0, 0),     gdi::RGB(128, 0, 128), gdi::RGB(128, 128, 0), gdi::RGB(192, 192, 192),
+    gdi::RGB(128, 128, 128), gdi::RGB(0, 0, 255),   gdi::RGB(0, 255, 0),   gdi::RGB(0, 255, 255),
+    gdi::RGB(255, 0, 0),     gdi::RGB(255, 0, 255), gdi::RGB(255, 255, 0), gdi::RGB(255, 255, 255)};
 
 constexpr std::uint8_t kBlack = 0, kBlue = 9, kGreen = 10, kRed = 12, kYellow = 14, kWhite = 15;
 

@@ -27,9 +27,9 @@ MenuItemTemplate GraphPopup(std::string text, std::vector<MenuItemTemplate> item
 }
 
 MenuItemTemplate ViewPopup() {
-  return MenuPopup("&View", {MenuCommand("&Zoom", cmd::kZoom),
-                             MenuCommand("&Expand View", cmd::kExpandView),
-                             MenuCommand("&Reduce View", cmd::kReduceView)});
+  return MenuPopup("&View",
+                   {MenuCommand("&Zoom", cmd::kZoom), MenuCommand("&Expand View", cmd::kExpandView),
+                    MenuCommand("&Reduce View", cmd::kReduceView)});
 }
 
 MenuItemTemplate PlotColorsPopup() {
@@ -45,21 +45,20 @@ MenuItemTemplate AxisTitlesPopup() {
 }
 
 MenuItemTemplate FillPatternsPopup(std::string text, const char* hatch, const char* mono) {
-  return MenuPopup(std::move(text), {MenuCommand("&Solid fill", cmd::kSolidFill),
-                                     MenuCommand(hatch, cmd::kHatchFill),
-                                     MenuCommand(mono, cmd::kPatternFill)});
+  return MenuPopup(std::move(text),
+                   {MenuCommand("&Solid fill", cmd::kSolidFill),
+                    MenuCommand(hatch, cmd::kHatchFill), MenuCommand(mono, cmd::kPatternFill)});
 }
 
 MenuItemTemplate F2DPopup() {
   return GraphPopup(
       "&F-2D ",
-      {MenuPopup("&Setup",
-                 {MenuPopup("&Number of Expressions",
-                            {MenuCommand("&One", 268), MenuCommand("&Two", 269),
-                             MenuCommand("T&hree", 270), MenuCommand("&Four", 271)}),
-                  MenuCommand("&Enter Expression(s)", cmd::kEnterExpressions),
-                  MenuCommand("&Data ranges/scaling", cmd::kDataRanges),
-                  MenuCommand("Number of &Points", cmd::kNumberOfPoints)}),
+      {MenuPopup("&Setup", {MenuPopup("&Number of Expressions",
+                                      {MenuCommand("&One", 268), MenuCommand("&Two", 269),
+                                       MenuCommand("T&hree", 270), MenuCommand("&Four", 271)}),
+                            MenuCommand("&Enter Expression(s)", cmd::kEnterExpressions),
+                            MenuCommand("&Data ranges/scaling", cmd::kDataRanges),
+                            MenuCommand("Number of &Points", cmd::kNumberOfPoints)}),
        ViewPopup(), PlotColorsPopup(), AxisTitlesPopup(),
        MenuPopup("&Options", {MenuCommand("&Screen grid toggle", cmd::kGridF2D, kChecked)})},
       cmd::kDrawF2D, cmd::kPrintF2D);
@@ -119,22 +118,20 @@ MenuItemTemplate LogPopup() {
                                        MenuCommand("&Log-X, Log-Y", cmd::kLogLogLog)}),
                   MenuSeparator(), MenuCommand("&Enter/Edit Data", cmd::kLogData)}),
        PlotColorsPopup(), AxisTitlesPopup(),
-       MenuPopup("&Options",
-                 {MenuCommand("&Connecting-line toggle", cmd::kConnectLog, kChecked)})},
+       MenuPopup("&Options", {MenuCommand("&Connecting-line toggle", cmd::kConnectLog, kChecked)})},
       cmd::kDrawLog, cmd::kPrintLog);
 }
 
 MenuItemTemplate BarPopup() {
   return GraphPopup(
       "&Bar ",
-      {MenuPopup("&Setup",
-                 {MenuCommand("&Load data file", cmd::kLoadBarFile),
-                  MenuCommand("&Data ranges/scaling", cmd::kDataRanges),
-                  MenuPopup("&Bar groups", {MenuCommand(" &One group", 272),
-                                            MenuCommand(" &Two groups", 273),
-                                            MenuCommand(" T&hree groups ", 274)}),
-                  MenuCommand("&Number of samples/group", cmd::kSamplesPerGroup), MenuSeparator(),
-                  MenuCommand("&Enter/Edit data", cmd::kBarData)}),
+      {MenuPopup("&Setup", {MenuCommand("&Load data file", cmd::kLoadBarFile),
+                            MenuCommand("&Data ranges/scaling", cmd::kDataRanges),
+                            MenuPopup("&Bar groups", {MenuCommand(" &One group", 272),
+                                                      MenuCommand(" &Two groups", 273),
+                                                      MenuCommand(" T&hree groups ", 274)}),
+                            MenuCommand("&Number of samples/group", cmd::kSamplesPerGroup),
+                            MenuSeparator(), MenuCommand("&Enter/Edit data", cmd::kBarData)}),
        MenuPopup("&Colors", {MenuCommand("&Fill Colors", cmd::kBarFillColors),
                              MenuCommand("&Outside bkg. color", cmd::kBackgroundColor),
                              MenuCommand("&Draw color (border)", cmd::kBorderColor)}),
@@ -155,8 +152,8 @@ MenuItemTemplate PiePopup() {
   return GraphPopup(
       "pi&E ",
       {MenuPopup("&Setup", {MenuCommand("&Load data file", cmd::kLoadPieFile),
-                            MenuCommand("&Number of slices", cmd::kNumberOfSlices),
-                            MenuSeparator(), MenuCommand("&Enter/Edit data", cmd::kPieData)}),
+                            MenuCommand("&Number of slices", cmd::kNumberOfSlices), MenuSeparator(),
+                            MenuCommand("&Enter/Edit data", cmd::kPieData)}),
        MenuPopup("&Colors", {MenuCommand("&Fill Colors", cmd::kPieFillColors),
                              MenuCommand("&Draw color (border)", cmd::kBorderColor),
                              MenuCommand("&Outside bkg. color", cmd::kBackgroundColor)}),
@@ -213,23 +210,25 @@ MenuItemTemplate OptionsPopup() {
                              MenuCommand("&Paint color", cmd::kPaintColor)}),
        MenuPopup("P&aint", {MenuCommand("&Mouse-Left to Paint", cmd::kPaintMode, kChecked),
                             MenuCommand("&Undo Last Paint", cmd::kUndoLastPaint)}),
-       MenuPopup("&Image Load/Save", {MenuCommand("&Load PCX file", cmd::kLoadPcx),
-                                      MenuCommand("&Save PCX file", cmd::kSavePcx),
-                                      MenuCommand("&Copy image to clipboard",
-                                                  cmd::kCopyToClipboard)}),
+       MenuPopup("&Image Load/Save",
+                 {MenuCommand("&Load PCX file", cmd::kLoadPcx),
+                  MenuCommand("&Save PCX file", cmd::kSavePcx),
+                  MenuCommand("&Copy image to clipboard", cmd::kCopyToClipboard)}),
        MenuPopup("&Printing", {MenuCommand("&Printer Setup", cmd::kPrinterSetup),
                                MenuCommand("Print &Settings", cmd::kPrintSettings),
                                MenuCommand("Print &Window", cmd::kPrintWindow)}),
-       MenuPopup("&Misc.", {MenuPopup("&Scroll Bars", {MenuCommand("&Show", cmd::kShowScrollBars),
-                                                       MenuCommand("&Hide", cmd::kHideScrollBars)}),
-                            MenuSeparator(), MenuCommand("&Zero Data/Clear", cmd::kZeroDataClear),
-                            MenuSeparator(),
-                            MenuCommand("&Save Configuration", cmd::kSaveConfiguration),
-                            MenuSeparator(), MenuCommand("&About...", cmd::kAbout)}),
+       MenuPopup("&Misc.",
+                 {MenuPopup("&Scroll Bars", {MenuCommand("&Show", cmd::kShowScrollBars),
+                                             MenuCommand("&Hide", cmd::kHideScrollBars)}),
+                  MenuSeparator(), MenuCommand("&Zero Data/Clear", cmd::kZeroDataClear),
+                  MenuSeparator(), MenuCommand("&Save Configuration", cmd::kSaveConfiguration),
+                  MenuSeparator(), MenuCommand("&About...", cmd::kAbout)}),
        MenuSeparator(), MenuCommand("&Exit Program", cmd::kExit)});
 }
 
-void RegisterMainMenu() { win::RegisterMenuResource(kMainMenuName, MainMenuTemplate()); }
+void RegisterMainMenu() {
+  win::RegisterMenuResource(kMainMenuName, MainMenuTemplate());
+}
 
 const resources::ResourceRegistrar registrar(RegisterMainMenu);
 

@@ -14,15 +14,17 @@
 
 namespace {
 
-void Invalidate(const CommandTarget& t) { win::InvalidateRect(t.window, nullptr, true); }
+void Invalidate(const CommandTarget& t) {
+  win::InvalidateRect(t.window, nullptr, true);
+}
 
 void RunDialog(const CommandTarget& t, std::string_view templateName, const win::DialogProc& proc) {
   if (proc) win::DialogBox(templateName, t.window, proc);
 }
 
 // Runs the dialog once per item 1..last; a Cancel sets dialogItem to -1 and ends the round.
-void RunRepeated(const CommandTarget& t, std::string_view templateName,
-                 const win::DialogProc& proc, int last) {
+void RunRepeated(const CommandTarget& t, std::string_view templateName, const win::DialogProc& proc,
+                 int last) {
   if (!proc) return;
   GraphDocument& doc = t.doc;
   doc.dialogItem = 1;
@@ -33,11 +35,15 @@ void RunRepeated(const CommandTarget& t, std::string_view templateName,
   }
 }
 
-void Prompt(const CommandTarget& t) { RunDialog(t, "Aboutbox", t.dialogs.prompt); }
+void Prompt(const CommandTarget& t) {
+  RunDialog(t, "Aboutbox", t.dialogs.prompt);
+}
 void PromptEach(const CommandTarget& t, int last) {
   RunRepeated(t, "Aboutbox", t.dialogs.prompt, last);
 }
-void PickColor(const CommandTarget& t) { RunDialog(t, "Aboutbox2", t.dialogs.colorPicker); }
+void PickColor(const CommandTarget& t) {
+  RunDialog(t, "Aboutbox2", t.dialogs.colorPicker);
+}
 void PickEachColor(const CommandTarget& t, int last) {
   RunRepeated(t, "Aboutbox2", t.dialogs.colorPicker, last);
 }
@@ -154,7 +160,8 @@ void Perform(const CommandTarget& t, int id) {
       }
       break;
     case cmd::kAreaFillColors:
-      PickEachColor(t, std::min<int>(doc.barGroupCount, 10));
+      // One colour per curve of the loaded point file (the bar group count stays within 1..3).
+      PickEachColor(t, std::min<int>(doc.curveCount, 10));
       break;
 
     case cmd::kEnterText:

@@ -32,4 +32,5 @@ std::int16_t CommandDispatch(const CommandTarget& target, int id, win::HWND cont
                              unsigned notification);
 
 // The one-line text of the About box.
-inline constexpr const char* kAboutText = "VORTELIN 2.8 for Linux - graphs of functions and data, 2026";
+inline constexpr const char* kAboutText =
+    "VORTELIN 2.8 for Linux - graphs of functions and data, 2026";

@@ -11,13 +11,11 @@
 #include "function_plots/g3d_surface.h"
 
 GraphColors ScreenColors(const GraphDocument& doc) {
-  return GraphColors{doc.colorSlots[0], doc.colorSlots[1], doc.backgroundColor,
-                     doc.colorSlots[0]};
+  return GraphColors{doc.colorSlots[0], doc.colorSlots[1], doc.backgroundColor, doc.colorSlots[0]};
 }
 
 bool UsesFillBrushes(DisplayState drawId) {
-  return drawId == display::kDrawArea || drawId == display::kDrawPie ||
-         drawId == display::kDrawBar;
+  return drawId == display::kDrawArea || drawId == display::kDrawPie || drawId == display::kDrawBar;
 }
 
 namespace {
@@ -41,8 +39,7 @@ void DrawLineChart(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& 
 }  // namespace
 
 void DrawGraphOfKind(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& rect,
-                     const BrushSet& brushes, DisplayState drawId,
-                     const GraphColors& colors) {
+                     const BrushSet& brushes, DisplayState drawId, const GraphColors& colors) {
   switch (drawId) {
     case display::kDrawArea:
       DrawAreaGraph(doc, dc, rect, brushes, doc.pointCount, colors.outline, doc.showSymbols,
@@ -68,8 +65,8 @@ void DrawGraphOfKind(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect
       break;
     case display::kDrawG3D:
       DrawG3DSurface(doc, dc, rect, std::span<char>(doc.expressions[0]), doc.xMin, doc.xMax,
-                     doc.yMin, doc.yMax, doc.zMin, doc.zMax, colors.axis, colors.plot,
-                     doc.showGrid, TextOf(doc.mainTitle), doc.g3dAccuracy, doc.bandColoring);
+                     doc.yMin, doc.yMax, doc.zMin, doc.zMax, colors.axis, colors.plot, doc.showGrid,
+                     TextOf(doc.mainTitle), doc.g3dAccuracy, doc.bandColoring);
       break;
     case display::kDrawBar:
       DrawBarGraph(doc, dc, rect, brushes, doc.chartValues, doc.samplesPerGroup,

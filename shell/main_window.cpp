@@ -10,7 +10,6 @@
 #include "platform/message_box.h"
 #include "platform/window.h"
 #include "resources/command_ids.h"
-#include "resources/editor_menu.h"
 #include "resources/help_text.h"
 #include "resources/icon.h"
 #include "resources/main_menu.h"
@@ -126,11 +125,11 @@ win::LRESULT MainWindow::OnCreate(win::HWND window) {
   window_ = window;
   mainMenu_ = win::LoadMenu(kMainMenuName);
   editorMenu_ = win::LoadMenu("MenuEdit");
-  editorWindow_ = win::CreateWindow(
-      "Edit", "",
-      win::WS_CHILD | win::WS_VISIBLE | win::WS_BORDER | win::WS_VSCROLL | win::WS_HSCROLL |
-          win::ES_MULTILINE | win::ES_AUTOVSCROLL | win::ES_AUTOHSCROLL,
-      0, 0, 0, 0, window, win::HMENU{}, kEditorWindowId);
+  editorWindow_ = win::CreateWindow("Edit", "",
+                                    win::WS_CHILD | win::WS_VISIBLE | win::WS_BORDER |
+                                        win::WS_VSCROLL | win::WS_HSCROLL | win::ES_MULTILINE |
+                                        win::ES_AUTOVSCROLL | win::ES_AUTOHSCROLL,
+                                    0, 0, 0, 0, window, win::HMENU{}, kEditorWindowId);
   win::SendMessage(editorWindow_, win::EM_LIMITTEXT, kEditorTextLimit, 0);
   win::SetMenu(window, mainMenu_);
   return 0;

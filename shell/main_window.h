@@ -22,8 +22,7 @@ class MainWindow {
   MainWindow& operator=(const MainWindow&) = delete;
 
   // The window procedure of the class.
-  win::LRESULT WNDPROC(win::HWND window, win::UINT message, win::WPARAM wParam,
-                       win::LPARAM lParam);
+  win::LRESULT WNDPROC(win::HWND window, win::UINT message, win::WPARAM wParam, win::LPARAM lParam);
   // WNDPROC behind the recovery point: a calculation error abandons the message's work, its
   // message is shown, and the program carries on with the next message.
   win::LRESULT HandleMessage(win::HWND window, win::UINT message, win::WPARAM wParam,

@@ -24,7 +24,9 @@ struct RealPoint {
 };
 
 // Pen counter: 1..15, back to 1 after 15.
-int NextPen(int q) { return q >= 15 ? 1 : q + 1; }
+int NextPen(int q) {
+  return q >= 15 ? 1 : q + 1;
+}
 
 bool StopRequested() {
   return win::GetAsyncKeyState(win::VK_ESCAPE) < 0 || win::GetAsyncKeyState(win::VK_LBUTTON) < 0;

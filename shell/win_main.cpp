@@ -4,8 +4,9 @@
 #include "resources/resource_registry.h"
 
 WindowPlacement MainWindowPlacement(std::int16_t screenWidth, std::int16_t screenHeight) {
-  return WindowPlacement{static_cast<int>(screenWidth * 0.05), static_cast<int>(screenHeight * 0.05),
-                         static_cast<int>(screenWidth * 0.9), static_cast<int>(screenHeight * 0.9)};
+  return WindowPlacement{static_cast<int>(screenWidth * 0.05),
+                         static_cast<int>(screenHeight * 0.05), static_cast<int>(screenWidth * 0.9),
+                         static_cast<int>(screenHeight * 0.9)};
 }
 
 std::shared_ptr<MainWindow> StartProgram(GraphDocument& doc, int showCommand) {

@@ -200,9 +200,11 @@ int FillRect(DeviceContext& dc, const Rect& rect, const Brush& brush) {
   const Rect r = dc.ToDeviceRect(rect).Normalized();
   auto surface = dc.BeginPrimitive(r);
   if (!surface || !brush.AsBrush()) return 0;
-  // Resolve the brush against this context's colours without changing its selection.
+  // Resolve the brush against this context's colours without changing its selection. The copy
+  // keeps this right when `brush` is the selected brush itself.
   State& s = dc.GetState();
-  const Brush previous = std::exchange(s.brush, brush);
+  Brush wanted = brush;
+  const Brush previous = std::exchange(s.brush, std::move(wanted));
   const raster::BrushPaint paint = raster::BrushFor(dc);
   s.brush = previous;
   raster::FillRect(*surface, r, paint);

@@ -13,7 +13,9 @@ namespace {
 // Waiting this often with nothing left to do means the test's script is short of actions.
 constexpr int kIdleWaitLimit = 1000;
 
-HWND Target(HWND window) { return window ? window : MainWindow(); }
+HWND Target(HWND window) {
+  return window ? window : MainWindow();
+}
 
 HWND DialogFor(std::string_view caption) {
   const HWND dialog = ActiveDialog();
@@ -31,7 +33,9 @@ HWND ControlFor(int id, std::string_view caption) {
   return control;
 }
 
-void MouseAt(HWND window, UINT message, POINT p) { input::Mouse(Target(window), message, p); }
+void MouseAt(HWND window, UINT message, POINT p) {
+  input::Mouse(Target(window), message, p);
+}
 
 }  // namespace
 
@@ -114,9 +118,8 @@ Script& Script::SetText(int controlId, std::string_view text, std::string_view c
 }
 
 Script& Script::PressButton(int controlId, std::string_view caption) {
-  return Then([=, caption = std::string(caption)] {
-    input::ClickButton(ControlFor(controlId, caption));
-  });
+  return Then(
+      [=, caption = std::string(caption)] { input::ClickButton(ControlFor(controlId, caption)); });
 }
 
 Script& Script::SelectItem(int listId, int index, std::string_view caption) {
@@ -146,7 +149,9 @@ Script& Script::Close() {
   });
 }
 
-Script& Script::Do(std::function<void()> action) { return Then(std::move(action)); }
+Script& Script::Do(std::function<void()> action) {
+  return Then(std::move(action));
+}
 
 Script& Script::Answer(int answer) {
   answers_.push_back(answer);

@@ -131,6 +131,7 @@ class QtBackend final : public Backend {
   void PollKeyState() override {
     if (!polling_) {
       polling_ = true;
+      PollingActive() = true;
       qApp->installEventFilter(&filter_);
       for (auto& [id, view] : views_)
         if (view.client) view.client->setUpdatesEnabled(false);
@@ -227,10 +228,14 @@ class QtBackend final : public Backend {
 
   void CursorChanged(int systemCursor, bool visible) override {
     Qt::CursorShape shape = Qt::ArrowCursor;
-    if (!visible) shape = Qt::BlankCursor;
-    else if (systemCursor == IDC_WAIT) shape = Qt::WaitCursor;
-    else if (systemCursor == IDC_CROSS) shape = Qt::CrossCursor;
-    else if (systemCursor == IDC_IBEAM) shape = Qt::IBeamCursor;
+    if (!visible)
+      shape = Qt::BlankCursor;
+    else if (systemCursor == IDC_WAIT)
+      shape = Qt::WaitCursor;
+    else if (systemCursor == IDC_CROSS)
+      shape = Qt::CrossCursor;
+    else if (systemCursor == IDC_IBEAM)
+      shape = Qt::IBeamCursor;
     if (shape == Qt::ArrowCursor) {
       while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
       overrideCursor_ = false;
@@ -269,9 +274,15 @@ class QtBackend final : public Backend {
     if (contents.text) data->setText(FromBytes(*contents.text));
     if (contents.bitmap && contents.bitmap->Width() > 0) {
       const gdi::PixelBuffer& b = *contents.bitmap;
-      const QImage image(reinterpret_cast<const uchar*>(b.Data()), b.Width(), b.Height(),
-                         b.Width() * 4, QImage::Format_RGBX8888);
-      data->setImageData(image.copy());
+      QImage image(b.Width(), b.Height(), QImage::Format_RGB32);
+      for (int y = 0; y < b.Height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < b.Width(); ++x) {
+          const gdi::ColorRef c = b.At(x, y);
+          line[x] = qRgb(gdi::GetRValue(c), gdi::GetGValue(c), gdi::GetBValue(c));
+        }
+      }
+      data->setImageData(image);
     }
     QGuiApplication::clipboard()->setMimeData(data);
   }
@@ -283,13 +294,15 @@ class QtBackend final : public Backend {
     if (data->hasText()) out.text = ToBytes(data->text());
     if (data->hasImage()) {
       const QImage image =
-          qvariant_cast<QImage>(data->imageData()).convertToFormat(QImage::Format_RGBX8888);
+          qvariant_cast<QImage>(data->imageData()).convertToFormat(QImage::Format_RGB32);
       gdi::PixelBuffer buffer(image.width(), image.height());
-      for (int y = 0; y < image.height(); ++y)
-        std::memcpy(buffer.Row(y).data(), image.constScanLine(y),
-                    static_cast<std::size_t>(image.width()) * 4);
-      for (int y = 0; y < buffer.Height(); ++y)
-        for (auto& px : buffer.Row(y)) px = gdi::ColorOnly(px);
+      for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+          buffer.At(x, y) = gdi::RGB(static_cast<std::uint8_t>(qRed(line[x])),
+                                     static_cast<std::uint8_t>(qGreen(line[x])),
+                                     static_cast<std::uint8_t>(qBlue(line[x])));
+      }
       out.bitmap = std::move(buffer);
     }
     return out;
@@ -305,12 +318,17 @@ class QtBackend final : public Backend {
   void EndPolling() {
     if (!polling_) return;
     polling_ = false;
+    PollingActive() = false;
     qApp->removeEventFilter(&filter_);
+    std::vector<QPointer<ClientView>> resized;
     for (auto& [id, view] : views_)
       if (view.client) {
         view.client->setUpdatesEnabled(true);
         view.client->update();
+        if (view.client->resizePending) resized.push_back(view.client);
       }
+    for (auto& client : resized)
+      if (client) client->ReportSize();
   }
 
   void Sync(HWND h);
@@ -353,8 +371,10 @@ void QtBackend::Sync(HWND h) {
   View& view = views_[h.id];
   if (!view.widget || view.builtin != w->builtin || view.control != w->control) Build(*w, view);
   if (!view.widget) return;
-  if (view.top) SyncTop(*w, view);
-  else SyncChild(*w, view);
+  if (view.top)
+    SyncTop(*w, view);
+  else
+    SyncChild(*w, view);
   if (GetFocus() == h && view.widget->isVisible() && !view.widget->hasFocus()) {
     QWidget* target = view.top ? static_cast<QWidget*>(view.client.data()) : view.widget.data();
     if (target) target->setFocus();
@@ -402,8 +422,10 @@ void QtBackend::Build(detail::Window& w, View& view) {
   QWidget* widget = nullptr;
   switch (w.builtin) {
     case Builtin::Edit:
-      if (w.edit && w.edit->MultiLine()) widget = new TextEditView(h, container);
-      else widget = new LineEditView(h, container);
+      if (w.edit && w.edit->MultiLine())
+        widget = new TextEditView(h, container);
+      else
+        widget = new LineEditView(h, container);
       break;
     case Builtin::Button: {
       QAbstractButton* button = nullptr;
@@ -451,16 +473,17 @@ void QtBackend::Build(detail::Window& w, View& view) {
       QObject::connect(list, &QListWidget::currentRowChanged, list, [h, list](int row) {
         if (!list->signalsBlocked() && row >= 0) input::SelectListItem(h, row, false);
       });
-      QObject::connect(list, &QListWidget::itemDoubleClicked, list, [h, list](QListWidgetItem* item) {
-        input::SelectListItem(h, list->row(item), true);
-      });
+      QObject::connect(
+          list, &QListWidget::itemDoubleClicked, list,
+          [h, list](QListWidgetItem* item) { input::SelectListItem(h, list->row(item), true); });
       widget = list;
       break;
     }
     case Builtin::Static: {
       auto* label = new QLabel(container);
       label->setTextFormat(Qt::PlainText);
-      if (w.control == ControlKind::StaticCenter) label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+      if (w.control == ControlKind::StaticCenter)
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
       if (w.control == ControlKind::StaticRight) label->setAlignment(Qt::AlignRight | Qt::AlignTop);
       label->setAttribute(Qt::WA_TransparentForMouseEvents);
       widget = label;
@@ -549,8 +572,10 @@ void QtBackend::SyncChild(detail::Window& w, View& view) {
     if (line->text() != model) line->setText(model);
     const int anchor = static_cast<int>(w.edit->Anchor());
     const int caret = static_cast<int>(w.edit->Caret());
-    if (anchor == caret) line->setCursorPosition(caret);
-    else line->setSelection(anchor, caret - anchor);
+    if (anchor == caret)
+      line->setCursorPosition(caret);
+    else
+      line->setSelection(anchor, caret - anchor);
     line->syncing = false;
   } else if (auto* edit = dynamic_cast<TextEditView*>(widget); edit && w.edit) {
     edit->syncing = true;
@@ -618,7 +643,8 @@ void QtBackend::BuildMenu(QWidget* parent, QMenu* into, QMenuBar* bar, HWND h, H
       continue;
     }
     if (item.popup) {
-      QMenu* popup = into ? into->addMenu(FromBytes(item.text)) : bar->addMenu(FromBytes(item.text));
+      QMenu* popup =
+          into ? into->addMenu(FromBytes(item.text)) : bar->addMenu(FromBytes(item.text));
       const HMENU handle = item.popup;
       QObject::connect(popup, &QMenu::aboutToShow, popup,
                        [h, handle] { input::MenuPopupOpening(h, handle); });

@@ -54,7 +54,8 @@ long ViewToModel(const std::string& text, int viewPos) {
 int ModelToView(const std::string& text, long modelPos) {
   int view = 0;
   for (long m = 0; m < modelPos && static_cast<std::size_t>(m) < text.size(); ++m)
-    if (!(text[static_cast<std::size_t>(m)] == '\r' && static_cast<std::size_t>(m) + 1 < text.size() &&
+    if (!(text[static_cast<std::size_t>(m)] == '\r' &&
+          static_cast<std::size_t>(m) + 1 < text.size() &&
           text[static_cast<std::size_t>(m) + 1] == '\n'))
       ++view;
   return view;
@@ -62,14 +63,32 @@ int ModelToView(const std::string& text, long modelPos) {
 
 namespace {
 
+// Makes the layer's Shift, Ctrl and Alt agree with the event (a key may arrive without the
+// modifier's own press having been seen, e.g. when the window got the focus late).
+void SyncModifiers(const QKeyEvent* event) {
+  if (!detail::HasSystem()) return;
+  const auto mods = event->modifiers();
+  const std::pair<Qt::KeyboardModifier, int> pairs[] = {
+      {Qt::ShiftModifier, VK_SHIFT}, {Qt::ControlModifier, VK_CONTROL}, {Qt::AltModifier, VK_MENU}};
+  for (const auto& [mod, vk] : pairs) {
+    if (event->key() == Qt::Key_Shift || event->key() == Qt::Key_Control ||
+        event->key() == Qt::Key_Alt)
+      continue;
+    const bool want = mods & mod;
+    if (detail::System().keyDown[static_cast<std::size_t>(vk)] != want) input::Key(vk, want);
+  }
+}
+
 void ForwardKey(QKeyEvent* event, bool down) {
+  SyncModifiers(event);
   const int vk = VirtualKey(*event);
   if (vk == 0) return;
   input::Key(vk, down, down ? Character(*event) : 0);
 }
 
 UINT MouseMessage(Qt::MouseButton button, bool down, bool dbl) {
-  if (button == Qt::RightButton) return down ? (dbl ? WM_RBUTTONDBLCLK : WM_RBUTTONDOWN) : WM_RBUTTONUP;
+  if (button == Qt::RightButton)
+    return down ? (dbl ? WM_RBUTTONDBLCLK : WM_RBUTTONDOWN) : WM_RBUTTONUP;
   return down ? (dbl ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN) : WM_LBUTTONUP;
 }
 
@@ -133,6 +152,7 @@ bool EditKey(View* view, QKeyEvent* e, bool down, auto reportSelection) {
   if (!IsEditingKey(e)) return false;
   if (down) {
     TakeFocus(h);
+    SyncModifiers(e);
     reportSelection();
     // Alt+Backspace undoes, as in the editor's menu.
     input::Key(VirtualKey(*e), true, (e->modifiers() & Qt::AltModifier) ? 0 : EditCharacter(e));
@@ -183,9 +203,15 @@ void ClientView::mouseDoubleClickEvent(QMouseEvent* e) {
   const bool wantsDouble = w && (w->classStyle & CS_DBLCLKS);
   input::Mouse(window_, MouseMessage(e->button(), true, wantsDouble), At(e));
 }
-void ClientView::mouseMoveEvent(QMouseEvent* e) { input::Mouse(window_, WM_MOUSEMOVE, At(e)); }
-void ClientView::keyPressEvent(QKeyEvent* e) { ForwardKey(e, true); }
-void ClientView::keyReleaseEvent(QKeyEvent* e) { ForwardKey(e, false); }
+void ClientView::mouseMoveEvent(QMouseEvent* e) {
+  input::Mouse(window_, WM_MOUSEMOVE, At(e));
+}
+void ClientView::keyPressEvent(QKeyEvent* e) {
+  ForwardKey(e, true);
+}
+void ClientView::keyReleaseEvent(QKeyEvent* e) {
+  ForwardKey(e, false);
+}
 void ClientView::focusInEvent(QFocusEvent* e) {
   QWidget::focusInEvent(e);
   const detail::Window* w = detail::HasSystem() ? detail::System().Find(window_) : nullptr;
@@ -197,7 +223,16 @@ void ClientView::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   if (sizing || !IsWindow(window_)) return;
   if (dynamic_cast<TopWindow*>(parentWidget()) == nullptr) return;  // only a frame's client
-  input::ResizeClient(window_, width(), height());
+  if (PollingActive()) {
+    resizePending = true;  // WM_SIZE must not reach the program in the middle of its work
+    return;
+  }
+  ReportSize();
+}
+
+void ClientView::ReportSize() {
+  resizePending = false;
+  if (IsWindow(window_)) input::ResizeClient(window_, width(), height());
 }
 
 // ---- TopWindow ---------------------------------------------------------------------------
@@ -262,8 +297,12 @@ void TopWindow::closeEvent(QCloseEvent* event) {
   event->ignore();  // the program decides (WM_CLOSE)
   if (IsWindow(window_)) input::Close(window_);
 }
-void TopWindow::keyPressEvent(QKeyEvent* e) { ForwardKey(e, true); }
-void TopWindow::keyReleaseEvent(QKeyEvent* e) { ForwardKey(e, false); }
+void TopWindow::keyPressEvent(QKeyEvent* e) {
+  ForwardKey(e, true);
+}
+void TopWindow::keyReleaseEvent(QKeyEvent* e) {
+  ForwardKey(e, false);
+}
 
 // ---- Edit views --------------------------------------------------------------------------
 

@@ -13,6 +13,12 @@
 
 namespace win::qt {
 
+// True while the program computes and polls keys: nothing of the program may run then.
+inline bool& PollingActive() {
+  static bool active = false;
+  return active;
+}
+
 // A window's client pixels; mouse and keys go to the window.
 class ClientView : public QWidget {
  public:
@@ -21,6 +27,9 @@ class ClientView : public QWidget {
   [[nodiscard]] QSize sizeHint() const override;
   // Set while the backend itself sizes the widget (no resize report then).
   bool sizing = false;
+  // A user resize that came while the program computed; reported when it is done.
+  bool resizePending = false;
+  void ReportSize();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -69,9 +69,9 @@ TEST_F(AreaGraphTest, AreasAfterTheTenthTakeTheBrushesAgain) {
   SetPoints(points);
   Draw();
   // Curve k lies at y = 57 + (11 - k) x 36.6; the band under curve k is area k's.
-  EXPECT_EQ(At(320, 75), Fill(1));     // area 11
-  EXPECT_EQ(At(320, 111), Fill(10));   // area 10
-  EXPECT_EQ(At(320, 400), Fill(2));    // area 2
+  EXPECT_EQ(At(320, 75), Fill(1));    // area 11
+  EXPECT_EQ(At(320, 111), Fill(10));  // area 10
+  EXPECT_EQ(At(320, 400), Fill(2));   // area 2
   EXPECT_EQ(doc_->activeColorSlots, 11);
 }
 

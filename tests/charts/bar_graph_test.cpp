@@ -21,8 +21,8 @@ class BarGraphTest : public ChartTest {
   }
   void Draw() {
     DrawBarGraph(*doc_, dc_, Bounds(), brushes_, doc_->chartValues, doc_->samplesPerGroup,
-                 TextOf(doc_->mainTitle), doc_->itemTitles, doc_->legendTitles,
-                 doc_->barGroupCount, doc_->style3D, doc_->colorSlots[0], doc_->autoScaling);
+                 TextOf(doc_->mainTitle), doc_->itemTitles, doc_->legendTitles, doc_->barGroupCount,
+                 doc_->style3D, doc_->colorSlots[0], doc_->autoScaling);
   }
   [[nodiscard]] bool AnyPixel(gdi::ColorRef color) const {
     for (int y = 0; y < Height(); ++y)
@@ -125,8 +125,8 @@ TEST_F(BarGraphTest, LegendOnlyForTwoOrThreeGroupsWithAFirstTitle) {
     EXPECT_EQ(At(c.boxX, 444), c.shown ? Fill(1) : Paper()) << c.groups << c.firstTitle;
     EXPECT_EQ(At(c.boxX + 213, 444), c.shown ? Fill(2) : Paper()) << c.groups << c.firstTitle;
     if (c.shown) {
-      EXPECT_TRUE(TextStandsAt(c.boxX - 26 + 53 + 8, 432 + 6 - 3, gdi::TA_LEFT, c.firstTitle,
-                               Border()));
+      EXPECT_TRUE(
+          TextStandsAt(c.boxX - 26 + 53 + 8, 432 + 6 - 3, gdi::TA_LEFT, c.firstTitle, Border()));
     }
   }
 }

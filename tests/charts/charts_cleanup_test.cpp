@@ -26,14 +26,16 @@ TEST_F(ChartCleanupTest, NoChartLeaksAnObject) {
     std::function<void()> draw;
   };
   const Case cases[] = {
-      {"bar", [&] {
+      {"bar",
+       [&] {
          d.barGroupCount = 2;
          d.samplesPerGroup = 3;
          DrawBarGraph(d, dc_, r, brushes_, d.chartValues, d.samplesPerGroup, "t", d.itemTitles,
                       d.legendTitles, d.barGroupCount, 1, 0, 1);
        }},
       {"pie", [&] { DrawPieGraph(d, dc_, r, brushes_, d.chartValues, 0, 4, "t", 5.0, 1); }},
-      {"pie printed", [&] {
+      {"pie printed",
+       [&] {
          d.printPhase = 2;
          DrawPieGraph(d, dc_, r, brushes_, d.chartValues, 0, 4, "t", 5.0, 1);
          d.printPhase = 1;
@@ -58,8 +60,7 @@ TEST_F(ChartCleanupTest, NoChartLeaksAnObject) {
     c.draw();
     EXPECT_EQ(gdi::LiveObjectCount(), objects) << c.name;
     const gdi::State& after = dc_.GetState();
-    EXPECT_TRUE(after.pen == before.pen && after.brush == before.brush &&
-                after.font == before.font)
+    EXPECT_TRUE(after.pen == before.pen && after.brush == before.brush && after.font == before.font)
         << c.name;
     EXPECT_EQ(after.mapMode, gdi::MM_TEXT) << c.name;
     EXPECT_EQ(after.viewportOrg, (gdi::Point{0, 0})) << c.name;

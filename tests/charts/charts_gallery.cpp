@@ -77,8 +77,7 @@ void Pie(GraphDocument& d, gdi::DeviceContext& dc, const BrushSet& b) {
 
 void Polar(GraphDocument& d, gdi::DeviceContext& dc, const BrushSet&) {
   DrawPolarGraph(d, dc, dc.Target().Bounds(), d.colorSlots[0], d.colorSlots[1], 1,
-                 TextOf(d.mainTitle), d.connectLines, d.pointCount, d.showGrid,
-                 d.polarInputFormat);
+                 TextOf(d.mainTitle), d.connectLines, d.pointCount, d.showGrid, d.polarInputFormat);
 }
 
 void Log(GraphDocument& d, gdi::DeviceContext& dc, const BrushSet&) {
@@ -111,8 +110,7 @@ int main(int argc, char** argv) {
       Render(folder, "pie_" + dim + "_" + f, "PIE.DAT", LoadPieData, display::kDrawPie, d3,
              fill.style, Pie);
     }
-    Render(folder, "area_" + f, "AREA.DAT", LoadPointData, display::kDrawArea, 0, fill.style,
-           Area);
+    Render(folder, "area_" + f, "AREA.DAT", LoadPointData, display::kDrawArea, 0, fill.style, Area);
   }
   Render(folder, "polar", "POLAR.DAT", LoadPointData, display::kDrawPolar, 0, kFillSolid, Polar);
   Render(folder, "log", "LOG.DAT", LoadPointData, display::kDrawLog, 0, kFillSolid, Log);

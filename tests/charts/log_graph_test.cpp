@@ -43,8 +43,7 @@ TEST_F(LogGraphTest, GridLinesStandAtTheFactorsOfEachDecade) {
   SetPoints({{1, 1, ' '}, {1000, 2, ' '}});
   Draw();
   // Factor 2 of the first decade: 77 + round(log10(2) x 97.2) = 106; 9 at 77 + 93.
-  for (int x : {77, 106, 170, 77 + 97 + 29})
-    EXPECT_EQ(At(x, 300), Border()) << x;
+  for (int x : {77, 106, 170, 77 + 97 + 29}) EXPECT_EQ(At(x, 300), Border()) << x;
   for (int x : {105, 107, 150}) EXPECT_EQ(At(x, 300), Paper()) << x;
 }
 

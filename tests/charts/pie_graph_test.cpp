@@ -22,8 +22,7 @@ class PieGraphTest : public ChartTest {
   }
   void Draw() {
     DrawPieGraph(*doc_, dc_, Bounds(), brushes_, doc_->chartValues, doc_->colorSlots[0],
-                 doc_->sliceCount, TextOf(doc_->mainTitle), doc_->pieRadius,
-                 doc_->showPercentages);
+                 doc_->sliceCount, TextOf(doc_->mainTitle), doc_->pieRadius, doc_->showPercentages);
   }
   // The pixel `radius` pixels out from the centre at `degrees` counter-clockwise from 3 o'clock.
   [[nodiscard]] gdi::ColorRef AtAngle(double degrees, double radius) const {
@@ -71,8 +70,8 @@ TEST_F(PieGraphTest, AnEmptySliceCoversNothing) {
 
 TEST_F(PieGraphTest, NoPositiveTotalLeavesTheCircleEmpty) {
   doc_->style3D = 0;
-  for (const auto values : {std::initializer_list<double>{0, 0, 0},
-                            std::initializer_list<double>{}, std::initializer_list<double>{-5, 2}}) {
+  for (const auto values : {std::initializer_list<double>{0, 0, 0}, std::initializer_list<double>{},
+                            std::initializer_list<double>{-5, 2}}) {
     pixels_.Fill(Paper());
     SetSlices(values);
     Draw();
@@ -98,8 +97,8 @@ TEST_F(PieGraphTest, LegendShowsTheStoredValuesInBrackets) {
     EXPECT_EQ(At(32, 216), Border());
     const bool on = percentages == 1;
     EXPECT_TRUE(TextStandsAt(93, 211, gdi::TA_LEFT, on ? "Rent [20]" : "Rent", Border()));
-    EXPECT_TRUE(TextStandsAt(93, 259, gdi::TA_LEFT,
-                             on ? "Transportation  [60]" : "Transportation ", Border()));
+    EXPECT_TRUE(TextStandsAt(93, 259, gdi::TA_LEFT, on ? "Transportation  [60]" : "Transportation ",
+                             Border()));
   }
   EXPECT_EQ(TextOf(doc_->itemTitles[2]), "Transportation ");
 }

@@ -13,8 +13,8 @@ class PolarGraphTest : public ChartTest {
   PolarGraphTest() { doc_->showGrid = 0; }
   void Draw() {
     DrawPolarGraph(*doc_, dc_, Bounds(), doc_->colorSlots[0], doc_->colorSlots[1], 1,
-                   TextOf(doc_->mainTitle), doc_->connectLines, doc_->pointCount,
-                   doc_->showGrid, doc_->polarInputFormat);
+                   TextOf(doc_->mainTitle), doc_->connectLines, doc_->pointCount, doc_->showGrid,
+                   doc_->polarInputFormat);
   }
 };
 
@@ -47,8 +47,7 @@ TEST_F(PolarGraphTest, RadiusLabelsStepByAQuarterOfTheLargestRadius) {
                        Case{4, "5", "-5"}}) {
     EXPECT_TRUE(TextStandsAt(8, 240 - 43 * c.step - 7, gdi::TA_LEFT, c.up, Border())) << c.up;
     if (c.down) {
-      EXPECT_TRUE(TextStandsAt(8, 240 + 43 * c.step - 7, gdi::TA_LEFT, c.down, Border()))
-          << c.down;
+      EXPECT_TRUE(TextStandsAt(8, 240 + 43 * c.step - 7, gdi::TA_LEFT, c.down, Border())) << c.down;
     }
   }
 }

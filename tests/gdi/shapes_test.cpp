@@ -15,6 +15,17 @@ using testing::Picture;
 constexpr ColorRef kRed = RGB(255, 0, 0);
 constexpr ColorRef kBlue = RGB(0, 0, 255);
 
+TEST(Shapes, FillRectWithTheSelectedBrushPaintsAndKeepsTheSelection) {
+  PixelBuffer b(10, 10);
+  DeviceContext dc(b);
+  SelectObject(dc, CreateSolidBrush(kBlue));
+  FillRect(dc, Rect{1, 1, 4, 4}, dc.GetState().brush);
+  EXPECT_EQ(CountColor(b, kBlue), 9);
+  // The brush is still selected: a second fill paints too.
+  FillRect(dc, Rect{5, 5, 7, 7}, dc.GetState().brush);
+  EXPECT_EQ(CountColor(b, kBlue), 13);
+}
+
 TEST(Shapes, RectangleOutlineInsideAndExclusiveEdges) {
   PixelBuffer b(20, 20);
   DeviceContext dc(b);

@@ -43,8 +43,10 @@ TEST(DemoHeadless, ScriptedSessionTouchesEveryService) {
       .Do([] {})
       .Do([] {})
       .PressButton(IDCANCEL, "Working")
-      .Do([&] { gridCheckedBefore = GetMenuState(GetMenu(demo::MainWindowOf()), demo::kGrid,
-                                                 MF_BYCOMMAND) & MF_CHECKED; })
+      .Do([&] {
+        gridCheckedBefore =
+            GetMenuState(GetMenu(demo::MainWindowOf()), demo::kGrid, MF_BYCOMMAND) & MF_CHECKED;
+      })
       .ChooseMenu(demo::kGrid)
       .ChooseMenu(demo::kGrayed)  // grayed: nothing happens
       .Key(VK_F2)

@@ -17,7 +17,8 @@ namespace {
 
 void TypeInto(QWidget* target, const QString& text) {
   for (QChar c : text) {
-    const int key = c == '\n' ? static_cast<int>(Qt::Key_Return) : static_cast<int>(c.toUpper().unicode());
+    const int key =
+        c == '\n' ? static_cast<int>(Qt::Key_Return) : static_cast<int>(c.toUpper().unicode());
     const QString typed = c == '\n' ? QString("\r") : QString(c);
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, typed);
@@ -56,10 +57,22 @@ TEST(DemoQt, RealWidgetsDriveTheProgram) {
         TypeInto(edit, "Qt curve");
         return true;
       },
-      [&] { return QtRobot::Window(dialog) && (QtRobot::Child<QAbstractButton>(QtRobot::Window(dialog), "&Large")->click(), true); },
-      [&] { QtRobot::Child<QAbstractButton>(QtRobot::Window(dialog), "&Bold")->click(); return true; },
-      [&] { QtRobot::Child<QListWidget>(QtRobot::Window(dialog))->setCurrentRow(3); return true; },
-      [&] { QtRobot::Child<QAbstractButton>(QtRobot::Window(dialog), "OK")->click(); return true; },
+      [&] {
+        return QtRobot::Window(dialog) &&
+               (QtRobot::Child<QAbstractButton>(QtRobot::Window(dialog), "&Large")->click(), true);
+      },
+      [&] {
+        QtRobot::Child<QAbstractButton>(QtRobot::Window(dialog), "&Bold")->click();
+        return true;
+      },
+      [&] {
+        QtRobot::Child<QListWidget>(QtRobot::Window(dialog))->setCurrentRow(3);
+        return true;
+      },
+      [&] {
+        QtRobot::Child<QAbstractButton>(QtRobot::Window(dialog), "OK")->click();
+        return true;
+      },
       [&] { return !QtRobot::Window(dialog) && QtRobot::Choose(main, "&Question"); },
       [&] { return AnswerBox("Question", QMessageBox::No); },
       [&] { return QtRobot::Choose(main, "&Yes/No/Cancel"); },

@@ -122,8 +122,8 @@ TEST_F(Dialogs, ScriptedUserFillsTheDialogAndPressesOk) {
   EXPECT_EQ(size_, 22);
   EXPECT_EQ(item_, "gamma");
   const std::vector<std::string> expected = {
-      "change:start", "init", "change:", "change:C", "change:Cu", "change:Cur", "change:Curv",
-      "change:Curve", "sel:beta", "sel:gamma", "dblclk", "surface-click"};
+      "change:start", "init",         "change:",  "change:C",  "change:Cu", "change:Cur",
+      "change:Curv",  "change:Curve", "sel:beta", "sel:gamma", "dblclk",    "surface-click"};
   EXPECT_EQ(log_.events, expected);
   // The owner was disabled during the dialog and is enabled again; the dialog is gone.
   EXPECT_TRUE(IsWindowEnabled(main_));
@@ -132,10 +132,10 @@ TEST_F(Dialogs, ScriptedUserFillsTheDialogAndPressesOk) {
 
 TEST_F(Dialogs, DisabledButtonCannotBePressedAndLimitHolds) {
   script()
-      .SetText(10, "")                 // empty: the procedure disables OK
-      .PressButton(IDOK)               // ignored
-      .SetText(10, "abcdefghijk")      // limited to 8
-      .Key(VK_RETURN)                  // Enter = the default button
+      .SetText(10, "")             // empty: the procedure disables OK
+      .PressButton(IDOK)           // ignored
+      .SetText(10, "abcdefghijk")  // limited to 8
+      .Key(VK_RETURN)              // Enter = the default button
       ;
   const int result = DialogBox("AllControls", main_, Procedure(log_, name_, size_, item_));
   EXPECT_EQ(result, 1);
@@ -146,8 +146,10 @@ TEST_F(Dialogs, DisabledButtonCannotBePressedAndLimitHolds) {
 
 TEST_F(Dialogs, EscapeAndCloseBoxCancel) {
   for (int how = 0; how < 2; ++how) {
-    if (how == 0) script().Key(VK_ESCAPE);
-    else script().Close();
+    if (how == 0)
+      script().Key(VK_ESCAPE);
+    else
+      script().Close();
     EXPECT_EQ(DialogBox("AllControls", main_, Procedure(log_, name_, size_, item_)), 0) << how;
   }
   EXPECT_EQ(DialogBox("NoSuchDialog", main_, Procedure(log_, name_, size_, item_)), -1);
@@ -160,8 +162,8 @@ TEST_F(Dialogs, ItemAccessors) {
     const char* text;
     bool ok;
     int value;
-  } cases[] = {{"42", true, 42}, {"  -7 ", true, -7}, {"+3", true, 3}, {"12abc", false, 0},
-               {"", false, 0},   {"99999999999", false, 0}};
+  } cases[] = {{"42", true, 42},    {"  -7 ", true, -7}, {"+3", true, 3},
+               {"12abc", false, 0}, {"", false, 0},      {"99999999999", false, 0}};
   for (const auto& c : cases) {
     SetDlgItemText(dlg, 11, c.text);
     bool ok = !c.ok;

@@ -17,8 +17,9 @@ class EditControl : public HeadlessTest {
     HeadlessTest::SetUp();
     main_ = MakeMain();
     quitOnDestroy_ = false;
-    edit_ = CreateWindow("Edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL |
-                                         ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL,
+    edit_ = CreateWindow("Edit", "",
+                         WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL |
+                             ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL,
                          0, 0, 0, 0, main_, HMENU{}, 8);
     SendMessage(edit_, EM_LIMITTEXT, 32000, 0);
     SetFocus(edit_);
@@ -123,10 +124,16 @@ TEST_F(EditControl, EditorKeysActOnTheControl) {
   SetWindowText(edit_, "abc");
   SendMessage(edit_, EM_SETSEL, 0, 1);
   script()
-      .KeyDown(VK_SHIFT).Key(VK_DELETE).KeyUp(VK_SHIFT)    // Shift+Del cuts
+      .KeyDown(VK_SHIFT)
+      .Key(VK_DELETE)
+      .KeyUp(VK_SHIFT)  // Shift+Del cuts
       .Key(VK_END)
-      .KeyDown(VK_SHIFT).Key(VK_INSERT).KeyUp(VK_SHIFT)    // Shift+Ins pastes
-      .KeyDown(VK_MENU).Key(VK_BACK).KeyUp(VK_MENU);       // Alt+BkSp undoes the paste
+      .KeyDown(VK_SHIFT)
+      .Key(VK_INSERT)
+      .KeyUp(VK_SHIFT)  // Shift+Ins pastes
+      .KeyDown(VK_MENU)
+      .Key(VK_BACK)
+      .KeyUp(VK_MENU);  // Alt+BkSp undoes the paste
   Drain();
   EXPECT_EQ(GetClipboardText(), "a");
   EXPECT_EQ(GetWindowText(edit_), "bc");

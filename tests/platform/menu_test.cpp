@@ -7,8 +7,8 @@ namespace {
 
 MenuTemplate TestMenu() {
   return MenuTemplate{{
-      MenuPopup("&File", {MenuCommand("&Open\tCtrl+O", 101), MenuSeparator(),
-                          MenuCommand("E&xit", 102)}),
+      MenuPopup("&File",
+                {MenuCommand("&Open\tCtrl+O", 101), MenuSeparator(), MenuCommand("E&xit", 102)}),
       MenuPopup("&View", {MenuPopup("&Options", {MenuCommand("&Grid", 201, {.checked = true}),
                                                  MenuCommand("&Frame", 202, {.grayed = true})}),
                           MenuCommand("&Zoom", 203)}),

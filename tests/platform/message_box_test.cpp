@@ -1,7 +1,8 @@
+#include "platform/message_box.h"
+
 #include <gtest/gtest.h>
 
 #include "headless_fixture.h"
-#include "platform/message_box.h"
 
 namespace win::testing {
 namespace {

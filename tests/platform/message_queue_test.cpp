@@ -101,8 +101,8 @@ TEST_F(MessageQueue, EscapeSeenDuringComputationWithoutReentrantPaint) {
 // The zoom-style loop: capture, wait, take mouse messages only, until the button comes up.
 TEST_F(MessageQueue, CapturedMouseLoopSeesDragOutsideTheWindow) {
   const HWND main = MakeMain(300, 200);
-  const HWND other = CreateWindow("RECORDER", "Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 500, 10,
-                                  200, 200);
+  const HWND other =
+      CreateWindow("RECORDER", "Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 500, 10, 200, 200);
   ValidateRect(main, nullptr);
   ValidateRect(other, nullptr);
   PostMessage(main, WM_USER + 5, 0, 0);  // must stay queued during the loop

@@ -14,9 +14,10 @@ namespace {
 class Profile : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("vortelin_profile_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ =
+        std::filesystem::temp_directory_path() /
+        ("vortelin_profile_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
     SetProfilePath(dir_ / "win.ini");
   }
@@ -27,7 +28,8 @@ class Profile : public ::testing::Test {
 TEST_F(Profile, ReadsWritesAndKeepsOtherEntries) {
   {
     std::ofstream out(dir_ / "win.ini");
-    out << "; printers\r\n[Windows]\r\n  Device = pdf, pdf, out.pdf \r\nload=\r\n\r\n[other]\r\na=1\r\n";
+    out << "; printers\r\n[Windows]\r\n  Device = pdf, pdf, out.pdf "
+           "\r\nload=\r\n\r\n[other]\r\na=1\r\n";
   }
   struct Case {
     const char* section;
@@ -117,9 +119,10 @@ TEST_F(Services, MainWindowGeometryFromScreenFractions) {
   const int cy = GetSystemMetrics(SM_CYSCREEN);
   EXPECT_EQ(cx, 1024);
   EXPECT_EQ(cy, 768);
-  const HWND main = CreateWindow("RECORDER", "VORTELIN", WS_OVERLAPPEDWINDOW | WS_VSCROLL |
-                                 WS_HSCROLL, static_cast<int>(cx * 0.05), static_cast<int>(cy * 0.05),
-                                 static_cast<int>(cx * 0.9), static_cast<int>(cy * 0.9));
+  const HWND main =
+      CreateWindow("RECORDER", "VORTELIN", WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_HSCROLL,
+                   static_cast<int>(cx * 0.05), static_cast<int>(cy * 0.05),
+                   static_cast<int>(cx * 0.9), static_cast<int>(cy * 0.9));
   quitOnDestroy_ = false;
   EXPECT_EQ(GetWindowRect(main), (gdi::Rect{51, 38, 51 + 921, 38 + 691}));
   const gdi::Rect withBars = GetClientRect(main);

@@ -29,15 +29,19 @@ class DialogRecorder {
 
   void Install(MainWindow& program) {
     const std::pair<const char*, win::DialogProc DialogProcedures::*> slots[] = {
-        {"Aboutbox", &DialogProcedures::prompt},         {"Aboutbox2", &DialogProcedures::colorPicker},
-        {"Aboutbox4", &DialogProcedures::barData},       {"Aboutbox5", &DialogProcedures::textStyle},
-        {"Aboutbox6", &DialogProcedures::printSettings}, {"Aboutbox7", &DialogProcedures::ranges},
-        {"Aboutbox8", &DialogProcedures::xyData},        {"Aboutbox9", &DialogProcedures::pieData}};
+        {"Aboutbox", &DialogProcedures::prompt},
+        {"Aboutbox2", &DialogProcedures::colorPicker},
+        {"Aboutbox4", &DialogProcedures::barData},
+        {"Aboutbox5", &DialogProcedures::textStyle},
+        {"Aboutbox6", &DialogProcedures::printSettings},
+        {"Aboutbox7", &DialogProcedures::ranges},
+        {"Aboutbox8", &DialogProcedures::xyData},
+        {"Aboutbox9", &DialogProcedures::pieData}};
     for (const auto& [name, slot] : slots) {
       win::RegisterDialogResource(name, win::DialogTemplate{"", 0, 0, 100, 50, {}});
-      program.DialogProcs().*slot = [this, name = std::string(name), &program](
-                                        win::HWND dialog, win::UINT message, win::WPARAM,
-                                        win::LPARAM) -> win::BOOL {
+      program.DialogProcs().*
+          slot = [this, name = std::string(name), &program](win::HWND dialog, win::UINT message,
+                                                            win::WPARAM, win::LPARAM) -> win::BOOL {
         if (message != win::WM_INITDIALOG) return 0;
         GraphDocument& doc = program.Document();
         runs.push_back(Run{name, doc.dialogItem});
@@ -65,7 +69,9 @@ class CommandTest : public ProgramTest {
     Start();
     recorder_.Install(Program());
   }
-  void Command(int id) { win::SendMessage(Window(), win::WM_COMMAND, static_cast<win::WPARAM>(id), 0); }
+  void Command(int id) {
+    win::SendMessage(Window(), win::WM_COMMAND, static_cast<win::WPARAM>(id), 0);
+  }
   bool Invalid() {
     // A full repaint is pending: the queue hands out WM_PAINT.
     win::MSG msg;
@@ -88,22 +94,32 @@ TEST_F(CommandTest, SettingCommandsChangeTheirField) {
   const auto style3D = [](std::int16_t v) { return [v](const D& d) { return d.style3D == v; }; };
   const auto none = [](D&) {};
   const std::vector<Case> cases = {
-      {190, none, grid}, {191, none, grid}, {192, none, grid}, {194, none, grid},
-      {195, none, lines}, {196, none, lines}, {197, none, lines},
-      {198, none, symbols}, {199, none, symbols},
+      {190, none, grid},
+      {191, none, grid},
+      {192, none, grid},
+      {194, none, grid},
+      {195, none, lines},
+      {196, none, lines},
+      {197, none, lines},
+      {198, none, symbols},
+      {199, none, symbols},
       {351, none, [](const D& d) { return d.showPercentages == 0; }},
       {533, none, [](const D& d) { return d.bandColoring == 0; }},
       {551, none, [](const D& d) { return d.paintMode == 1; }},
       {190, [](D& d) { d.showGrid = 5; }, [](const D& d) { return d.showGrid == 1; }},
-      {258, none, fill(kFillMonoPattern)}, {260, none, fill(kFillMonoPattern)},
+      {258, none, fill(kFillMonoPattern)},
+      {260, none, fill(kFillMonoPattern)},
       {262, none, fill(kFillMonoPattern)},
       {259, [](D& d) { d.fillStyle = 1103; }, fill(kFillSolid)},
       {261, [](D& d) { d.fillStyle = 1103; }, fill(kFillSolid)},
       {263, [](D& d) { d.fillStyle = 1103; }, fill(kFillSolid)},
       {1101, [](D& d) { d.fillStyle = 1103; }, fill(kFillSolid)},
-      {1102, none, fill(kFillHatch)}, {1103, none, fill(kFillMonoPattern)},
-      {264, none, style3D(0)}, {310, none, style3D(0)},
-      {265, [](D& d) { d.style3D = 0; }, style3D(1)}, {311, [](D& d) { d.style3D = 0; }, style3D(1)},
+      {1102, none, fill(kFillHatch)},
+      {1103, none, fill(kFillMonoPattern)},
+      {264, none, style3D(0)},
+      {310, none, style3D(0)},
+      {265, [](D& d) { d.style3D = 0; }, style3D(1)},
+      {311, [](D& d) { d.style3D = 0; }, style3D(1)},
       {268, [](D& d) { d.expressionCount = 3; }, [](const D& d) { return d.expressionCount == 1; }},
       {271, none, [](const D& d) { return d.expressionCount == 4; }},
       {272, [](D& d) { d.barGroupCount = 3; }, [](const D& d) { return d.barGroupCount == 1; }},
@@ -112,7 +128,8 @@ TEST_F(CommandTest, SettingCommandsChangeTheirField) {
       {291, none, [](const D& d) { return d.logStyle == 1; }},
       {292, [](D& d) { d.logStyle = 1; }, [](const D& d) { return d.logStyle == 3; }},
       {295, none, [](const D& d) { return d.polarInputFormat == 2; }},
-      {294, [](D& d) { d.polarInputFormat = 2; }, [](const D& d) { return d.polarInputFormat == 1; }},
+      {294, [](D& d) { d.polarInputFormat = 2; },
+       [](const D& d) { return d.polarInputFormat == 1; }},
       {530, none, [](const D& d) { return d.g3dAccuracy == 530; }},
       {532, none, [](const D& d) { return d.g3dAccuracy == 532; }},
       {531, [](D& d) { d.g3dAccuracy = 530; }, [](const D& d) { return d.g3dAccuracy == 531; }},
@@ -134,9 +151,9 @@ TEST_F(CommandTest, EveryCommandLeavesItsIdOrRestoresTheDisplay) {
     int id;
     DisplayState expected;  // with lastGraphKind 223 and the state before 222
   };
-  for (const Case c : {Case{190, 190}, Case{221, 221}, Case{228, 228}, Case{409, 409},
-                       Case{352, 223}, Case{435, 223}, Case{437, 223}, Case{438, 223},
-                       Case{1200, 223}, Case{550, 0}}) {
+  for (const Case c :
+       {Case{190, 190}, Case{221, 221}, Case{228, 228}, Case{409, 409}, Case{352, 223},
+        Case{435, 223}, Case{437, 223}, Case{438, 223}, Case{1200, 223}, Case{550, 0}}) {
     SCOPED_TRACE(c.id);
     doc().displayState = 222;
     doc().lastGraphKind = 223;
@@ -175,9 +192,14 @@ TEST_F(CommandTest, DialogCommandsRunTheirDialogForEachItem) {
   const std::vector<Case> cases = {
       {200, [](GraphDocument& d) { d.expressionCount = 3; }, Items("Aboutbox", 1, 3)},
       {200, [](GraphDocument& d) { d.expressionCount = 9; }, Items("Aboutbox", 1, 4)},
-      {203, none, onePrompt}, {208, none, onePrompt}, {209, none, onePrompt},
-      {210, none, onePrompt}, {212, none, onePrompt}, {257, none, onePrompt},
-      {266, none, onePrompt}, {410, none, onePrompt},
+      {203, none, onePrompt},
+      {208, none, onePrompt},
+      {209, none, onePrompt},
+      {210, none, onePrompt},
+      {212, none, onePrompt},
+      {257, none, onePrompt},
+      {266, none, onePrompt},
+      {410, none, onePrompt},
       {241, groups(2, 4), Items("Aboutbox", 1, 4)},
       {241, groups(3, 10), Items("Aboutbox", 1, 10)},
       {241, groups(1, 4), {}},
@@ -185,18 +207,28 @@ TEST_F(CommandTest, DialogCommandsRunTheirDialogForEachItem) {
       {433, none, {{"Aboutbox", 1}}},
       {244, groups(3), Items("Aboutbox", 1, 3)},
       {244, groups(1), {}},
-      {204, none, {{"Aboutbox2", -99}}}, {206, none, {{"Aboutbox2", -99}}},
-      {207, none, {{"Aboutbox2", -99}}}, {240, none, {{"Aboutbox2", -99}}},
-      {431, none, {{"Aboutbox2", -99}}}, {432, none, {{"Aboutbox2", -99}}},
-      {205, none, Items("Aboutbox2", 1, 10)}, {237, none, Items("Aboutbox2", 1, 10)},
+      {204, none, {{"Aboutbox2", -99}}},
+      {206, none, {{"Aboutbox2", -99}}},
+      {207, none, {{"Aboutbox2", -99}}},
+      {240, none, {{"Aboutbox2", -99}}},
+      {431, none, {{"Aboutbox2", -99}}},
+      {432, none, {{"Aboutbox2", -99}}},
+      {205, none, Items("Aboutbox2", 1, 10)},
+      {237, none, Items("Aboutbox2", 1, 10)},
       {239, [](GraphDocument& d) { d.sliceCount = 4; }, Items("Aboutbox2", 1, 4)},
       {245, groups(1), {{"Aboutbox2", 1}}},
       {245, groups(3), Items("Aboutbox2", 1, 3)},
-      {246, groups(2), Items("Aboutbox2", 1, 2)},
-      {219, none, {{"Aboutbox7", -99}}}, {412, groups(1, 1), {{"Aboutbox4", 2}}},
-      {413, none, {{"Aboutbox9", -99}}}, {414, none, {{"Aboutbox8", -99}}},
-      {415, none, {{"Aboutbox8", -99}}}, {416, none, {{"Aboutbox8", -99}}},
-      {417, none, {{"Aboutbox8", -99}}}, {430, none, {{"Aboutbox5", -99}}},
+      // Area fill colours: one per curve of the point file, at most ten.
+      {246, [](GraphDocument& d) { d.curveCount = 5; }, Items("Aboutbox2", 1, 5)},
+      {246, [](GraphDocument& d) { d.curveCount = 12; }, Items("Aboutbox2", 1, 10)},
+      {219, none, {{"Aboutbox7", -99}}},
+      {412, groups(1, 1), {{"Aboutbox4", 2}}},
+      {413, none, {{"Aboutbox9", -99}}},
+      {414, none, {{"Aboutbox8", -99}}},
+      {415, none, {{"Aboutbox8", -99}}},
+      {416, none, {{"Aboutbox8", -99}}},
+      {417, none, {{"Aboutbox8", -99}}},
+      {430, none, {{"Aboutbox5", -99}}},
       {331, none, {{"Aboutbox6", -99}}},
   };
   for (const Case& c : cases) {
@@ -242,7 +274,8 @@ TEST_F(CommandTest, BarDataPreparationClearsValuesBeyondTheBarCount) {
     doc().chartValues.fill(7.0);
     Command(cmd::kBarData);
     EXPECT_EQ(doc().chartValues[0], 7.0);
-    for (int i = 1; i <= 30; ++i) EXPECT_EQ(doc().chartValues[i], i < c.firstCleared ? 7.0 : 0.0) << i;
+    for (int i = 1; i <= 30; ++i)
+      EXPECT_EQ(doc().chartValues[i], i < c.firstCleared ? 7.0 : 0.0) << i;
   }
 }
 

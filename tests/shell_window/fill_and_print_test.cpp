@@ -17,9 +17,9 @@ TEST_F(ProgramTest, FillBrushesFollowFillStyle) {
     std::int16_t fillStyle;
     gdi::BrushKind kind;
   };
-  for (const Case c : {Case{kFillSolid, gdi::BrushKind::Solid}, Case{kFillHatch, gdi::BrushKind::Hatch},
-                       Case{kFillMonoPattern, gdi::BrushKind::Pattern},
-                       Case{1234, gdi::BrushKind::Solid}}) {
+  for (const Case c :
+       {Case{kFillSolid, gdi::BrushKind::Solid}, Case{kFillHatch, gdi::BrushKind::Hatch},
+        Case{kFillMonoPattern, gdi::BrushKind::Pattern}, Case{1234, gdi::BrushKind::Solid}}) {
     SCOPED_TRACE(c.fillStyle);
     doc().fillStyle = c.fillStyle;
     BrushSet brushes;

@@ -1,12 +1,13 @@
 // The main window: start-up, keys, mouse paint mode, check marks, paints under a message box,
 // and the recovery point.
 
+#include "shell/main_window.h"
+
 #include "platform/gdi/lines.h"
 #include "platform/menu.h"
 #include "platform/message_box.h"
 #include "program_fixture.h"
 #include "resources/command_ids.h"
-#include "shell/main_window.h"
 
 namespace {
 
@@ -49,6 +50,23 @@ TEST_F(ProgramTest, StartsWithTheStartScreenInAWindowOfItsOwn) {
   EXPECT_EQ(doc().displayState, display::kStartScreen);
 }
 
+TEST_F(ProgramTest, WinMainRunsUntilTheWindowIsClosed) {
+  script().Close();
+  EXPECT_EQ(WinMain(doc(), 1), 0);
+  EXPECT_EQ(win::LiveWindowCount(), 0);
+  EXPECT_FALSE(backend().HelpShown());
+}
+
+TEST_F(ProgramTest, WinMainEndsAtOnceWhenTheClassCannotBeRegistered) {
+  win::WindowClass taken;
+  taken.name = kMainWindowClass;
+  taken.proc = win::DefWindowProc;
+  ASSERT_TRUE(win::RegisterClass(taken));
+  EXPECT_EQ(WinMain(doc(), 1), 0);
+  EXPECT_EQ(win::LiveWindowCount(), 0);
+  EXPECT_TRUE(backend().MessageBoxes().empty());  // not even the configuration note
+}
+
 TEST_F(ProgramTest, ColourKeys) {
   Start();
   struct Case {
@@ -56,11 +74,12 @@ TEST_F(ProgramTest, ColourKeys) {
     std::int16_t background, activeSlots, selected, slotColor;  // before
     std::int16_t backgroundAfter, selectedAfter, slotColorAfter;
   };
-  for (const Case c : {Case{win::VK_LEFT, 0, 1, 0, 5, 63, 0, 5}, Case{win::VK_LEFT, 10, 1, 0, 5, 9, 0, 5},
-                       Case{win::VK_RIGHT, 63, 1, 0, 5, 0, 0, 5}, Case{win::VK_RIGHT, 1, 1, 0, 5, 2, 0, 5},
-                       Case{win::VK_UP, 15, 1, 0, 5, 15, 1, 5}, Case{win::VK_UP, 15, 1, 1, 5, 15, 0, 5},
-                       Case{win::VK_UP, 15, 40, 10, 5, 15, 0, 5},  // never past slot 10
-                       Case{win::VK_DOWN, 15, 1, 1, 5, 15, 1, 6}, Case{win::VK_DOWN, 15, 1, 1, 63, 15, 1, 0}}) {
+  for (const Case c :
+       {Case{win::VK_LEFT, 0, 1, 0, 5, 63, 0, 5}, Case{win::VK_LEFT, 10, 1, 0, 5, 9, 0, 5},
+        Case{win::VK_RIGHT, 63, 1, 0, 5, 0, 0, 5}, Case{win::VK_RIGHT, 1, 1, 0, 5, 2, 0, 5},
+        Case{win::VK_UP, 15, 1, 0, 5, 15, 1, 5}, Case{win::VK_UP, 15, 1, 1, 5, 15, 0, 5},
+        Case{win::VK_UP, 15, 40, 10, 5, 15, 0, 5},  // never past slot 10
+        Case{win::VK_DOWN, 15, 1, 1, 5, 15, 1, 6}, Case{win::VK_DOWN, 15, 1, 1, 63, 15, 1, 0}}) {
     SCOPED_TRACE(testing::Message() << c.key << " " << c.background << " " << c.selected);
     doc().backgroundColor = c.background;
     doc().activeColorSlots = c.activeSlots;
@@ -181,10 +200,12 @@ TEST_F(ProgramTest, CheckMarksFollowTheSwitchesByPopupPosition) {
   Start();
   const win::HMENU menu = win::GetMenu(Window());
   const auto checked = [&](int id) {
-    return (win::GetMenuState(menu, static_cast<win::UINT>(id), win::MF_BYCOMMAND) & win::MF_CHECKED) != 0;
+    return (win::GetMenuState(menu, static_cast<win::UINT>(id), win::MF_BYCOMMAND) &
+            win::MF_CHECKED) != 0;
   };
   // As loaded: every switch item is checked, paint mode included.
-  for (int id : {190, 191, 192, 194, 195, 196, 197, 198, 199, 351, 533, 551}) EXPECT_TRUE(checked(id)) << id;
+  for (int id : {190, 191, 192, 194, 195, 196, 197, 198, 199, 351, 533, 551})
+    EXPECT_TRUE(checked(id)) << id;
 
   doc().showGrid = 0;
   doc().connectLines = 2;  // counts as off
@@ -196,8 +217,10 @@ TEST_F(ProgramTest, CheckMarksFollowTheSwitchesByPopupPosition) {
     int position;
     std::vector<int> refreshed;
   };
-  const std::vector<Case> cases = {{0, {190}}, {1, {191, 533}}, {2, {192, 195, 198}}, {3, {194, 196}},
-                                   {4, {197}}, {5, {}}, {6, {351}}, {7, {199}}, {8, {}}, {9, {551}}, {10, {}}};
+  const std::vector<Case> cases = {{0, {190}},      {1, {191, 533}}, {2, {192, 195, 198}},
+                                   {3, {194, 196}}, {4, {197}},      {5, {}},
+                                   {6, {351}},      {7, {199}},      {8, {}},
+                                   {9, {551}},      {10, {}}};
   std::set<int> refreshedSoFar;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.position);
@@ -265,14 +288,16 @@ TEST_F(ProgramTest, EditorWindowFollowsTheClientAndItsMenuItemsTheSelection) {
   const win::HMENU editorMenu = Program().EditorMenu();
   win::SetWindowText(Program().EditorWindow(), "1 2\n3 4\n");
   const auto grayed = [&](int id) {
-    return (win::GetMenuState(editorMenu, static_cast<win::UINT>(id), win::MF_BYCOMMAND) & win::MF_GRAYED) != 0;
+    return (win::GetMenuState(editorMenu, static_cast<win::UINT>(id), win::MF_BYCOMMAND) &
+            win::MF_GRAYED) != 0;
   };
   for (const bool empty : {true, false}) {
     SCOPED_TRACE(empty);
     win::SendMessage(Program().EditorWindow(), win::EM_SETSEL, 0, empty ? 0 : 3);
     win::SendMessage(Window(), win::WM_INITMENUPOPUP, editorMenu.id, 0);
     EXPECT_EQ(doc().editorSelectionEmpty, empty ? 1 : 0);
-    for (int id : {cmd::kEditorCut, cmd::kEditorCopy, cmd::kEditorClear}) EXPECT_EQ(grayed(id), empty) << id;
+    for (int id : {cmd::kEditorCut, cmd::kEditorCopy, cmd::kEditorClear})
+      EXPECT_EQ(grayed(id), empty) << id;
     EXPECT_TRUE(grayed(cmd::kEditorPaste));  // nothing on the clipboard
   }
   doc().editorActive = 0;

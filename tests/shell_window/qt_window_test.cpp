@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/menu.h"
 #include "platform/backend.h"
+#include "platform/menu.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/window.h"
 #include "resources/command_ids.h"

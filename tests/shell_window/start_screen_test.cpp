@@ -30,11 +30,14 @@ Picture DrawStart(GraphDocument& doc) {
 }
 
 // Side k (1..4) of round n runs between vertices k and k - 1, in pen (5(n-1) + k) mod 15 + 1.
-int SidePen(int round, int side) { return (5 * (round - 1) + side) % 15 + 1; }
+int SidePen(int round, int side) {
+  return (5 * (round - 1) + side) % 15 + 1;
+}
 
 gdi::Point Vertex(int round, int j) {
   const double t = (4 * round - 4 + 90 * j) * 3.1415927 / 180.0;
-  return {static_cast<int>(std::cos(t) * kRadius + kCx), static_cast<int>(kCy - std::sin(t) * kRadius)};
+  return {static_cast<int>(std::cos(t) * kRadius + kCx),
+          static_cast<int>(kCy - std::sin(t) * kRadius)};
 }
 
 bool NearColor(const gdi::PixelBuffer& pixels, gdi::Point p, gdi::ColorRef color) {

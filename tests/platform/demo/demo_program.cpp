@@ -182,7 +182,8 @@ void ShowEditor(HWND h, bool show) {
   SetMenu(h, show ? s.editorMenu : s.mainMenu);
   const gdi::Rect client = GetClientRect(h);
   MoveWindow(s.editor, 0, 0, show ? client.right : 0, show ? client.bottom : 0, true);
-  if (show) SetFocus(s.editor);
+  if (show)
+    SetFocus(s.editor);
   else {
     SetFocus(h);
     InvalidateRect(h, nullptr, true);
@@ -203,11 +204,12 @@ void Command(HWND h, int id) {
       out.answers[0] = MessageBox(h, "This is a note.", "Note", MB_OK | MB_ICONINFORMATION);
       break;
     case kQuestion:
-      out.answers[1] = MessageBox(h, "Activate paint mode?", "Question", MB_YESNO | MB_ICONQUESTION);
+      out.answers[1] =
+          MessageBox(h, "Activate paint mode?", "Question", MB_YESNO | MB_ICONQUESTION);
       break;
     case kYesNoCancel:
-      out.answers[2] = MessageBox(h, "Save the changes?", "Editor",
-                                  MB_YESNOCANCEL | MB_ICONEXCLAMATION);
+      out.answers[2] =
+          MessageBox(h, "Save the changes?", "Editor", MB_YESNOCANCEL | MB_ICONEXCLAMATION);
       break;
     case kStop:
       out.answers[3] = MessageBox(h, "Cannot Print--Check Settings!", "Error",
@@ -244,8 +246,9 @@ LRESULT DemoWindowProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
       s.main = h;
       s.mainMenu = LoadMenu("Demo");
       s.editorMenu = LoadMenu("DemoEdit");
-      s.editor = CreateWindow("Edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL |
-                              WS_HSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL,
+      s.editor = CreateWindow("Edit", "",
+                              WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL |
+                                  ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL,
                               0, 0, 0, 0, h, HMENU{}, kEditorId);
       SendMessage(s.editor, EM_LIMITTEXT, 32000, 0);
       SetMenu(h, s.mainMenu);
@@ -313,9 +316,10 @@ int Run() {
   if (!RegisterClass(cls)) return 0;
   const int cx = GetSystemMetrics(SM_CXSCREEN);
   const int cy = GetSystemMetrics(SM_CYSCREEN);
-  const HWND main = CreateWindow("DEMO", "VORTELIN Demo", WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL,
-                                 static_cast<int>(cx * 0.05), static_cast<int>(cy * 0.05),
-                                 static_cast<int>(cx * 0.9), static_cast<int>(cy * 0.9));
+  const HWND main =
+      CreateWindow("DEMO", "VORTELIN Demo", WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL,
+                   static_cast<int>(cx * 0.05), static_cast<int>(cy * 0.05),
+                   static_cast<int>(cx * 0.9), static_cast<int>(cy * 0.9));
   ShowWindow(main, SW_SHOWNORMAL);
   UpdateWindow(main);
   const HACCEL accelerators = LoadAccelerators("DEMO");
@@ -329,7 +333,11 @@ int Run() {
   return static_cast<int>(msg.wParam);
 }
 
-const Outcome& LastOutcome() { return S().outcome; }
-HWND MainWindowOf() { return S().main; }
+const Outcome& LastOutcome() {
+  return S().outcome;
+}
+HWND MainWindowOf() {
+  return S().main;
+}
 
 }  // namespace demo

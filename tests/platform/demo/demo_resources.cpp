@@ -1,7 +1,7 @@
-#include "platform/resources.h"
+#include "demo_program.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
-#include "demo_program.h"
+#include "platform/resources.h"
 
 namespace demo {
 
@@ -12,22 +12,22 @@ using win::MenuSeparator;
 
 void RegisterResources() {
   win::RegisterMenuResource(
-      "DEMO",
-      win::MenuTemplate{{
-          MenuPopup("&Show", {MenuCommand("&Dialog...", kDialog),
-                              MenuCommand("&Progress...", kProgress), MenuSeparator(),
-                              MenuPopup("&Message boxes",
-                                        {MenuCommand("&Note", kNote),
-                                         MenuCommand("&Question", kQuestion),
-                                         MenuCommand("&Yes/No/Cancel", kYesNoCancel),
-                                         MenuCommand("&Stop", kStop)}),
-                              MenuCommand("&Editor\tF2", kEditor), MenuSeparator(),
-                              MenuCommand("E&xit", kExit)}),
-          MenuPopup("&Options", {MenuPopup("&Drawing", {MenuCommand("&Grid", kGrid, {.checked = true}),
-                                                         MenuCommand("&Bands", kBands)}),
-                                 MenuCommand("&Unavailable", kGrayed, {.grayed = true})}),
-          MenuPopup("&Help", {MenuCommand("&Help Index\tF1", kHelp)}),
-      }});
+      "DEMO", win::MenuTemplate{{
+                  MenuPopup("&Show", {MenuCommand("&Dialog...", kDialog),
+                                      MenuCommand("&Progress...", kProgress), MenuSeparator(),
+                                      MenuPopup("&Message boxes",
+                                                {MenuCommand("&Note", kNote),
+                                                 MenuCommand("&Question", kQuestion),
+                                                 MenuCommand("&Yes/No/Cancel", kYesNoCancel),
+                                                 MenuCommand("&Stop", kStop)}),
+                                      MenuCommand("&Editor\tF2", kEditor), MenuSeparator(),
+                                      MenuCommand("E&xit", kExit)}),
+                  MenuPopup("&Options",
+                            {MenuPopup("&Drawing", {MenuCommand("&Grid", kGrid, {.checked = true}),
+                                                    MenuCommand("&Bands", kBands)}),
+                             MenuCommand("&Unavailable", kGrayed, {.grayed = true})}),
+                  MenuPopup("&Help", {MenuCommand("&Help Index\tF1", kHelp)}),
+              }});
   win::RegisterMenuResource(
       "DEMOEDIT", win::MenuTemplate{{MenuPopup(" &Edit ", {MenuCommand(" &Undo\tAlt+BkSp", 2006),
                                                            MenuCommand(" E&xit Editor", 2005)})}});

@@ -13,8 +13,6 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -35,7 +33,6 @@ class QtRobot {
       if (next_ < steps_.size() && !busy_) {
         busy_ = true;  // a step may open a modal loop in which the timer fires again
         const std::size_t current = next_;
-        if (std::getenv("ROBOT_TRACE")) std::fprintf(stderr, "robot step %zu\n", current);
         ++next_;
         if (!steps_[current]()) next_ = current;  // not ready yet: retry later
         busy_ = false;

@@ -1,0 +1,151 @@
+// The Qt backend's edit control and clipboard, through real widgets (offscreen without a display).
+#include "platform/qt/qt_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QThread>
+
+#include "platform/backend.h"
+#include "platform/clipboard.h"
+#include "platform/window.h"
+
+namespace {
+
+using namespace win;
+
+LRESULT PlainProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WM_COMMAND && HIWORD(w) == EN_MAXTEXT) {
+    static int count = 0;
+    SetWindowText(h, "maxtext " + std::to_string(++count));
+  }
+  return DefWindowProc(h, m, w, l);
+}
+
+void Key(QWidget* target, int key, Qt::KeyboardModifiers mods, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, key, mods, text);
+  QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+  QApplication::sendEvent(target, &press);
+  QApplication::sendEvent(target, &release);
+}
+
+void Pump() {
+  MSG msg;
+  for (int i = 0; i < 50; ++i)
+    while (PeekMessage(msg, HWND{}, 0, 0, PM_REMOVE)) {
+      TranslateMessage(msg);
+      DispatchMessage(msg);
+    }
+}
+
+TEST(QtBackend, EditLimitHoldsForKeysAndPasteAndUndoWorks) {
+  int argc = 1;
+  static char name[] = "qt_backend_test";
+  char* argv[] = {name, nullptr};
+  UseQtBackend(argc, argv);
+  WindowClass cls;
+  cls.name = "PLAIN";
+  cls.proc = PlainProc;
+  RegisterClass(cls);
+  const HWND main =
+      CreateWindow("PLAIN", "Editor", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300);
+  const HWND edit = CreateWindow("Edit", "", WS_CHILD | WS_VISIBLE | ES_MULTILINE, 0, 0, 300, 200,
+                                 main, HMENU{}, 8);
+  SendMessage(edit, EM_LIMITTEXT, 32000, 0);
+  SetWindowText(edit, std::string(31998, 'x'));
+  SendMessage(edit, EM_SETSEL, 31998, 31998);
+  SetFocus(edit);
+  Pump();
+  QPlainTextEdit* view = nullptr;
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* e = qobject_cast<QPlainTextEdit*>(w); e && e->isVisible()) view = e;
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->toPlainText().size(), 31998);
+  Key(view, Qt::Key_A, Qt::NoModifier, "a");
+  Key(view, Qt::Key_B, Qt::NoModifier, "b");
+  Key(view, Qt::Key_C, Qt::NoModifier, "c");
+  Pump();
+  EXPECT_EQ(GetWindowTextLength(edit), 32000);
+  EXPECT_EQ(view->toPlainText().size(), 32000) << "the view shows only what the control took";
+  EXPECT_EQ(GetWindowText(main), "maxtext 1");
+  // A paste through the system clipboard is cut to the room left.
+  QGuiApplication::clipboard()->setText("12345");
+  view->selectAll();
+  Key(view, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
+  Pump();
+  EXPECT_EQ(GetWindowText(edit), "12345");
+  Key(view, Qt::Key_Backspace, Qt::AltModifier, "");
+  Pump();
+  EXPECT_EQ(GetWindowTextLength(edit), 32000) << "Alt+Backspace undid the paste";
+  DestroyWindow(main);
+  EXPECT_EQ(LiveWindowCount(), 0);
+  ShutdownBackend();
+}
+
+TEST(QtBackend, ClipboardBitmapsAndTextGoThroughTheSystemClipboard) {
+  int argc = 1;
+  static char name[] = "qt_backend_test";
+  char* argv[] = {name, nullptr};
+  UseQtBackend(argc, argv);
+  gdi::PixelBuffer bitmap(4, 3, gdi::RGB(10, 20, 30));
+  bitmap.Set(1, 2, gdi::RGB(200, 100, 50));
+  ASSERT_TRUE(OpenClipboard(HWND{}));
+  EmptyClipboard();
+  SetClipboardBitmap(bitmap);
+  SetClipboardText("caf\xE9");  // single-byte text
+  CloseClipboard();
+  const QImage image = QGuiApplication::clipboard()->image();
+  ASSERT_EQ(image.size(), QSize(4, 3));
+  EXPECT_EQ(image.pixelColor(1, 2), QColor(200, 100, 50));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("café"));
+  EXPECT_EQ(GetClipboardBitmap(), bitmap);
+  EXPECT_EQ(GetClipboardText(), "caf\xE9");
+  ShutdownBackend();
+}
+
+// A long computation polls Escape: presses made meanwhile are seen, other input is swallowed
+// and no message reaches the program until it takes messages again.
+TEST(QtBackend, KeysPressedDuringComputationAreSeenAndClicksSwallowed) {
+  int argc = 1;
+  static char name[] = "qt_backend_test";
+  char* argv[] = {name, nullptr};
+  UseQtBackend(argc, argv);
+  WindowClass cls;
+  cls.name = "PLAIN";
+  cls.proc = PlainProc;
+  RegisterClass(cls);
+  const HWND main = CreateWindow("PLAIN", "Work", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200);
+  Pump();
+  QWidget* client = nullptr;
+  for (QWidget* w : QApplication::allWidgets())
+    if (w->accessibleName() == "Work client area") client = w;
+  ASSERT_NE(client, nullptr);
+  QCoreApplication::postEvent(
+      client,
+      new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5), client->mapToGlobal(QPointF(5, 5)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+  QCoreApplication::postEvent(client,
+                              new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+  QElapsedTimer clock;
+  clock.start();
+  bool escape = false;
+  while (!escape && clock.elapsed() < 3000) {
+    escape = GetAsyncKeyState(VK_ESCAPE) < 0;
+    QThread::msleep(1);
+  }
+  EXPECT_TRUE(escape);
+  EXPECT_LT(GetAsyncKeyState(VK_LBUTTON), 0) << "the button press was recorded";
+  MSG msg;
+  EXPECT_FALSE(PeekMessage(msg, HWND{}, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE));
+  EXPECT_FALSE(PeekMessage(msg, HWND{}, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE));
+  DestroyWindow(main);
+  ShutdownBackend();
+}
+
+}  // namespace
