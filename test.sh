@@ -16,6 +16,6 @@ echo "== fuzz targets"
 scripts/fuzz.sh "${VORTELIN_FUZZ_SECONDS:-15}"
 
 echo "== optimised build and window smoke test"
-scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORTELIN_TESTS=OFF
+scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORTELIN_TESTS=OFF -DVORTELIN_BENCH=ON
 scripts/smoke.sh build
 echo "All tests passed."

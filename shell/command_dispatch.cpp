@@ -11,6 +11,9 @@
 #include "resources/help_text.h"
 #include "shell/config_file.h"
 #include "shell/message_boxes.h"
+#include "shell/view_control.h"
+#include "text/annotation_placement.h"
+#include "text/annotation_slots.h"
 
 namespace {
 
@@ -165,10 +168,10 @@ void Perform(const CommandTarget& t, int id) {
       break;
 
     case cmd::kEnterText:
-      // The string is collected here; the note " Select Position " and the placing of the text
-      // with the mouse follow it when the text placement is part of the build.
+      // The prompt puts the string into the pending slot; the mouse then gives its place.
       doc.dialogItem = 1;
       Prompt(t);
+      if (doc.dialogItem > 0) PlaceAnnotation(doc, t.window);
       break;
     case cmd::kDataRanges:
       RunDialog(t, "Aboutbox7", t.dialogs.ranges);
@@ -258,6 +261,15 @@ void Perform(const CommandTarget& t, int id) {
     case cmd::kDrawBar:
       Invalidate(t);
       break;
+    case cmd::kZoom:
+      ZoomView(doc, t.window);
+      break;
+    case cmd::kExpandView:
+      ExpandView(doc, t.window);
+      break;
+    case cmd::kReduceView:
+      ReduceView(doc, t.window);
+      break;
     case cmd::kUndoLastPaint:
       // The flood fills live only on the screen: a repaint of the graph removes all of them.
       RestoreDisplayState(doc);
@@ -267,6 +279,11 @@ void Perform(const CommandTarget& t, int id) {
     case cmd::kHideScrollBars:
       win::ShowScrollBar(t.window, win::SB_BOTH, id == cmd::kShowScrollBars);
       RestoreDisplayState(doc);
+      break;
+    case cmd::kDeleteLastText:
+      DeleteLastAnnotation(doc);
+      RestoreDisplayState(doc);
+      Invalidate(t);
       break;
     case cmd::kDeleteAllText:
       DeleteAllAnnotations(doc);

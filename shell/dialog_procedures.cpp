@@ -1,7 +1,9 @@
 #include "shell/dialog_procedures.h"
 
+#include "shell/color_picker.h"
 #include "shell/prompt_dialog.h"
 #include "shell/ranges_dialog.h"
+#include "shell/text_style_dialog.h"
 
 namespace {
 
@@ -18,6 +20,8 @@ win::DialogProc Bind(GraphDocument& doc, Procedure procedure) {
 DialogProcedures MakeDialogProcedures(GraphDocument& doc) {
   DialogProcedures procs;
   procs.prompt = Bind(doc, PromptDialogProc);
+  procs.colorPicker = Bind(doc, ColorPickerDialogProc);
   procs.ranges = Bind(doc, RangesDialogProc);
+  procs.textStyle = Bind(doc, TextStyleDialogProc);
   return procs;
 }

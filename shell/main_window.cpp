@@ -18,6 +18,7 @@
 #include "shell/paint_dispatch.h"
 #include "shell/palette.h"
 #include "shell/recovery.h"
+#include "shell/view_control.h"
 
 namespace {
 
@@ -104,6 +105,9 @@ win::LRESULT MainWindow::WNDPROC(win::HWND window, win::UINT message, win::WPARA
     case win::WM_VSCROLL:
       // Outside the image view ScrollView shifts the x or y range; in the image view the view
       // scrolls the picture.
+      if (doc_.displayState != display::kImageView)
+        ScrollView(doc_, window, message == win::WM_HSCROLL ? win::SB_HORZ : win::SB_VERT,
+                   win::LOWORD(wParam), win::HIWORD(wParam));
       return 0;
     case win::WM_INITMENUPOPUP:
       OnInitMenuPopup(win::HMENU{static_cast<std::uint32_t>(wParam)}, lParam);

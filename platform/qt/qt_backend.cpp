@@ -21,6 +21,7 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <clocale>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -672,6 +673,9 @@ void UseQtBackend(int& argc, char** argv) {
   ShutdownBackend();  // a previous Qt backend takes its application object with it
   std::unique_ptr<QApplication> app;
   if (!QApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
+  // Qt adopts the user's locale; the program's numbers ("%lf", "%g", atof) are always written
+  // and read with a decimal point, whatever the desktop's language.
+  std::setlocale(LC_NUMERIC, "C");
   InstallBackend(std::make_unique<qt::QtBackend>(std::move(app)));
   // A program should end the backend itself (ShutdownBackend) before main returns; if it
   // does not, nothing Qt-made is destroyed at exit, when Qt's own globals are gone.

@@ -204,7 +204,10 @@ TEST_F(CommandTest, DialogCommandsRunTheirDialogForEachItem) {
       {241, groups(3, 10), Items("Aboutbox", 1, 10)},
       {241, groups(1, 4), {}},
       {243, [](GraphDocument& d) { d.sliceCount = 3; }, Items("Aboutbox", 1, 3)},
-      {433, none, {{"Aboutbox", 1}}},
+      // After the prompt the string waits for a click; Escape ends that wait.
+      {433,
+       [this](GraphDocument&) { script().KeyDownAfterPolls(win::VK_ESCAPE, backend().Polls(), 1); },
+       {{"Aboutbox", 1}}},
       {244, groups(3), Items("Aboutbox", 1, 3)},
       {244, groups(1), {}},
       {204, none, {{"Aboutbox2", -99}}},

@@ -1,0 +1,14 @@
+#pragma once
+// The text style dialog (template ABOUTBOX5): face, italic, underline, bold and size of the
+// strings placed from now on. Each click takes effect at once; Cancel does not undo it.
+
+#include "platform/messages.h"
+#include "shell/graph_document.h"
+
+// The dialog procedure over `doc`.
+win::BOOL TextStyleDialogProc(GraphDocument& doc, win::HWND dialog, win::UINT message,
+                              win::WPARAM wParam, win::LPARAM lParam);
+
+// The exported procedure, over the program's document.
+win::BOOL ABOUTDLGPROC5(win::HWND dialog, win::UINT message, win::WPARAM wParam,
+                        win::LPARAM lParam);

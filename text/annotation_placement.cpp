@@ -1,0 +1,41 @@
+#include "text/annotation_placement.h"
+
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include "platform/window.h"
+#include "shell/message_boxes.h"
+#include "text/annotation_slots.h"
+#include "text/titles.h"
+
+namespace {
+
+// A short rest between polls keeps the wait from spinning a processor at full speed.
+constexpr auto kPollPause = std::chrono::milliseconds(2);
+
+// The client position read last before the left button went down; nothing on Escape.
+std::optional<win::POINT> WaitForClick(win::HWND window) {
+  for (;;) {
+    const win::POINT position = win::ScreenToClient(window, win::GetCursorPos());
+    if (win::GetAsyncKeyState(win::VK_ESCAPE) < 0) return std::nullopt;
+    if (win::GetAsyncKeyState(win::VK_LBUTTON) < 0) return position;
+    std::this_thread::sleep_for(kPollPause);
+  }
+}
+
+}  // namespace
+
+void PlaceAnnotation(GraphDocument& doc, win::HWND window) {
+  ShowNote(doc, " Select Position ",
+           "Move Mouse to the Desired Position, Then Click Mouse to Display String");
+  doc.clickGuard = -1;
+  win::WindowDC scope = win::GetDC(window);
+  if (const std::optional<win::POINT> at = WaitForClick(window); at && scope.Valid()) {
+    StorePendingPosition(doc, static_cast<std::int16_t>(at->x), static_cast<std::int16_t>(at->y));
+    // A fresh context: opaque background, so the text background colour shows.
+    DrawAnnotations(doc, AnnotationMode::CommitPending, scope.dc(), doc.textForegroundColor,
+                    doc.textBackgroundColor);
+  }
+  doc.clickGuard = 0;
+}
