@@ -1,5 +1,8 @@
 #include "shell/dialog_procedures.h"
 
+#include "data_entry/bar_data_editor.h"
+#include "data_entry/pie_data_editor.h"
+#include "data_entry/xy_data_editor.h"
 #include "shell/color_picker.h"
 #include "shell/prompt_dialog.h"
 #include "shell/ranges_dialog.h"
@@ -20,8 +23,11 @@ win::DialogProc Bind(GraphDocument& doc, Procedure procedure) {
 DialogProcedures MakeDialogProcedures(GraphDocument& doc) {
   DialogProcedures procs;
   procs.prompt = Bind(doc, PromptDialogProc);
+  procs.barData = Bind(doc, BarDataDialogProc);
+  procs.pieData = Bind(doc, PieDataDialogProc);
   procs.colorPicker = Bind(doc, ColorPickerDialogProc);
   procs.ranges = Bind(doc, RangesDialogProc);
   procs.textStyle = Bind(doc, TextStyleDialogProc);
+  procs.xyData = Bind(doc, XYDataDialogProc);
   return procs;
 }

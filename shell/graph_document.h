@@ -144,6 +144,16 @@ struct GraphDocument : DataSets {
   std::int16_t groupIndex = 0;
   std::int16_t sampleIndex = 0;
   std::int16_t dialogItem = 0;  // -1 after Cancel ends a repeated dialog
+  // The XY data editor's page: the row with the focus (1..10), its box (always the x value)
+  // and the point shown in row 1. Set at each start of the dialog.
+  std::int16_t xyEditorRow = 1;
+  std::int16_t xyEditorColumn = 1;
+  std::int16_t xyEditorFirstPoint = 1;
+  // The bar data editor's page: the row with the focus (1..10), its box (always group 1)
+  // and the sample shown in row 1. Set at each start of the dialog.
+  std::int16_t barEditorRow = 1;
+  std::int16_t barEditorColumn = 1;
+  std::int16_t barEditorFirstSample = 1;
   std::int16_t plotPointCount = 0;
   std::int16_t editorModified = 0;
   std::int16_t editorActive = 0;

@@ -1,0 +1,205 @@
+#include "data_entry/xy_data_editor.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "data_graphs/symbol_text.h"
+#include "platform/dialog.h"
+#include "platform/message_box.h"
+#include "platform/window.h"
+#include "resources/xy_data_editor_dialog.h"
+
+namespace {
+
+using namespace xy_data_dialog;
+
+constexpr std::size_t kTakenPerBox = 29;
+constexpr std::size_t kTakenMainTitle = 49;
+constexpr std::size_t kTakenAxisTitle = 29;
+// The paging stops when the first point shown would reach this number.
+constexpr int kPagingLimit = 1024;
+
+template <typename... Args>
+std::string Printf(const char* format, Args... args) {
+  const int length = std::snprintf(nullptr, 0, format, args...);
+  std::string text(static_cast<std::size_t>(std::max(length, 0)) + 1, '\0');
+  std::snprintf(text.data(), text.size(), format, args...);
+  text.resize(text.size() - 1);
+  return text;
+}
+
+std::string BoxText(win::HWND dialog, int id, std::size_t taken) {
+  std::string text = win::GetDlgItemText(dialog, id);
+  if (text.size() > taken) text.resize(taken);
+  return text;
+}
+
+bool InPointSet(int point) {
+  return point >= 1 && point <= kPointCapacity;
+}
+
+// The number of points as typed, brought within the point set so that no drawing reads past it.
+std::int16_t ReadPointCount(const std::string& text) {
+  const long typed = std::atol(text.c_str());
+  return static_cast<std::int16_t>(std::clamp<long>(typed, 0, kPointCapacity));
+}
+
+void FocusRow(const GraphDocument& doc, win::HWND dialog) {
+  win::SetFocus(win::GetDlgItem(dialog, XBox(doc.xyEditorRow)));
+}
+
+void FocusMainTitle(win::HWND dialog) {
+  win::SetFocus(win::GetDlgItem(dialog, kMainTitle));
+}
+
+// Stores the page on screen, shows the page starting at `first` and puts the focus on `row`.
+void TurnPage(GraphDocument& doc, win::HWND dialog, int first, int row) {
+  StoreXYPage(doc, dialog, doc.xyEditorFirstPoint);
+  doc.xyEditorFirstPoint = static_cast<std::int16_t>(first);
+  LoadXYPage(doc, dialog, first);
+  doc.xyEditorRow = static_cast<std::int16_t>(row);
+}
+
+void Beep() {
+  win::MessageBeep(0);
+}
+
+void Up(GraphDocument& doc, win::HWND dialog) {
+  if (doc.xyEditorRow >= 2 && doc.xyEditorRow <= kRows) {
+    --doc.xyEditorRow;
+  } else if (doc.xyEditorRow == 1 && doc.xyEditorFirstPoint > 1) {
+    TurnPage(doc, dialog, doc.xyEditorFirstPoint - 1, 1);
+  } else {
+    Beep();
+  }
+}
+
+void Down(GraphDocument& doc, win::HWND dialog) {
+  if (doc.xyEditorRow >= 1 && doc.xyEditorRow <= kRows - 1) {
+    ++doc.xyEditorRow;
+  } else if (doc.xyEditorRow == kRows && doc.xyEditorFirstPoint + 1 < kPagingLimit) {
+    TurnPage(doc, dialog, doc.xyEditorFirstPoint + 1, kRows);
+  } else {
+    Beep();
+  }
+}
+
+void PageUp(GraphDocument& doc, win::HWND dialog) {
+  if (doc.xyEditorFirstPoint < 2) {
+    Beep();
+  } else {
+    TurnPage(doc, dialog, std::max(doc.xyEditorFirstPoint - kRows, 1), 1);
+  }
+}
+
+void PageDown(GraphDocument& doc, win::HWND dialog) {
+  if (doc.xyEditorFirstPoint + kRows < kPagingLimit) {
+    TurnPage(doc, dialog, doc.xyEditorFirstPoint + kRows, 1);
+  } else {
+    Beep();
+  }
+}
+
+void Initialize(GraphDocument& doc, win::HWND dialog) {
+  doc.xyEditorRow = 1;
+  doc.xyEditorColumn = 1;
+  doc.xyEditorFirstPoint = 1;
+  LoadXYPage(doc, dialog, 1);
+  win::SetDlgItemText(dialog, kMainTitle, TextOf(doc.mainTitle));
+  win::SetDlgItemText(dialog, kVerticalTitle, TextOf(doc.verticalTitle));
+  win::SetDlgItemText(dialog, kHorizontalTitle, TextOf(doc.horizontalTitle));
+  win::SetDlgItemText(dialog, kPointCount, Printf("%d", doc.pointCount));
+  win::SetWindowText(dialog, "Enter/Edit Data");
+  FocusMainTitle(dialog);
+}
+
+void Accept(GraphDocument& doc, win::HWND dialog) {
+  StoreXYPage(doc, dialog, doc.xyEditorFirstPoint);
+  StoreText(doc.mainTitle, BoxText(dialog, kMainTitle, kTakenMainTitle));
+  StoreText(doc.verticalTitle, BoxText(dialog, kVerticalTitle, kTakenAxisTitle));
+  StoreText(doc.horizontalTitle, BoxText(dialog, kHorizontalTitle, kTakenAxisTitle));
+  doc.pointCount = ReadPointCount(win::GetDlgItemText(dialog, kPointCount));
+}
+
+}  // namespace
+
+std::string SymbolBoxText(std::int16_t code) {
+  if ((code >= 1 && code <= 31) || code > 126) return Printf("%c%02X", '\\', code);
+  if (code == 0) return {};
+  return std::string(1, static_cast<char>(code & 0xFF));
+}
+
+void LoadXYPage(const GraphDocument& doc, win::HWND dialog, int first) {
+  for (int row = 1; row <= kRows; ++row) {
+    const int point = first + row - 1;
+    win::SetDlgItemText(dialog, PointNumber(row), Printf("%-*d", 3, point));
+    const bool exists = InPointSet(point);
+    for (const int box : {XBox(row), YBox(row), SymbolBox(row)})
+      win::EnableWindow(win::GetDlgItem(dialog, box), exists);
+    if (!exists) {
+      for (const int box : {XBox(row), YBox(row), SymbolBox(row)})
+        win::SetDlgItemText(dialog, box, "");
+      continue;
+    }
+    win::SetDlgItemText(dialog, XBox(row), Printf("%lf", doc.xValues[point]));
+    win::SetDlgItemText(dialog, YBox(row), Printf("%lf", doc.yValues[point]));
+    win::SetDlgItemText(dialog, SymbolBox(row), SymbolBoxText(doc.pointSymbols[point]));
+  }
+}
+
+void StoreXYPage(GraphDocument& doc, win::HWND dialog, int first) {
+  for (int row = 1; row <= kRows; ++row) {
+    const int point = first + row - 1;
+    if (!InPointSet(point)) continue;
+    doc.xValues[point] = std::atof(BoxText(dialog, XBox(row), kTakenPerBox).c_str());
+    doc.yValues[point] = std::atof(BoxText(dialog, YBox(row), kTakenPerBox).c_str());
+    doc.pointSymbols[point] = ParseSymbolText(BoxText(dialog, SymbolBox(row), kTakenPerBox));
+  }
+}
+
+win::BOOL XYDataDialogProc(GraphDocument& doc, win::HWND dialog, win::UINT message,
+                           win::WPARAM wParam, win::LPARAM) {
+  switch (message) {
+    case win::WM_INITDIALOG:
+      Initialize(doc, dialog);
+      return 0;  // the focus is set
+    case win::WM_SETFOCUS:
+      FocusMainTitle(dialog);
+      return 0;
+    case win::WM_COMMAND:
+      switch (win::LOWORD(wParam)) {
+        case win::IDOK:
+          Accept(doc, dialog);
+          win::EndDialog(dialog, win::IDOK);
+          return 1;
+        case win::IDCANCEL:
+          win::EndDialog(dialog, win::IDCANCEL);
+          return 1;
+        case kUp:
+          Up(doc, dialog);
+          break;
+        case kDown:
+          Down(doc, dialog);
+          break;
+        case kPageUp:
+          PageUp(doc, dialog);
+          break;
+        case kPageDown:
+          PageDown(doc, dialog);
+          break;
+        default:
+          return 0;
+      }
+      FocusRow(doc, dialog);
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+win::BOOL ABOUTDLGPROC8(win::HWND dialog, win::UINT message, win::WPARAM wParam,
+                        win::LPARAM lParam) {
+  return XYDataDialogProc(TheDocument(), dialog, message, wParam, lParam);
+}
