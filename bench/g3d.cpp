@@ -8,12 +8,12 @@
 #include "function_plots/g3d_surface.h"
 #include "platform/gdi/device_context.h"
 #include "shell/palette.h"
-#include "tests/g3d/scripted_keys_backend.h"
+#include "tests/support/recording_backend.h"
 
 namespace {
 
 void BM_G3DPaint(benchmark::State& state) {
-  win::InstallBackend(std::make_unique<ScriptedKeysBackend>());
+  win::InstallBackend(std::make_unique<RecordingBackend>());
   auto doc = std::make_unique<GraphDocument>();
   ResetDocumentDefaults(*doc);
   StoreText(doc->mainTitle, "G(X,Y) = SIN(X)*COS(Y)");

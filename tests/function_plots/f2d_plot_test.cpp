@@ -9,7 +9,7 @@
 
 #include "platform/gdi/objects.h"
 #include "platform/window_system.h"
-#include "recording_backend.h"
+#include "tests/support/recording_backend.h"
 #include "shell/recovery.h"
 
 namespace {

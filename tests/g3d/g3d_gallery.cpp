@@ -9,11 +9,11 @@
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/png_writer.h"
 #include "shell/palette.h"
-#include "tests/g3d/scripted_keys_backend.h"
+#include "tests/support/recording_backend.h"
 
 int main(int argc, char** argv) {
   const std::string folder = argc > 1 ? argv[1] : ".";
-  win::InstallBackend(std::make_unique<ScriptedKeysBackend>());
+  win::InstallBackend(std::make_unique<RecordingBackend>());
   auto doc = std::make_unique<GraphDocument>();
   ResetDocumentDefaults(*doc);
   StoreText(doc->mainTitle, "G(X,Y) = SIN(X)*COS(Y)");

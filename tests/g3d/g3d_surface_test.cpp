@@ -11,7 +11,7 @@
 #include "platform/window.h"
 #include "shell/palette.h"
 #include "shell/recovery.h"
-#include "tests/g3d/scripted_keys_backend.h"
+#include "tests/support/recording_backend.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ struct Options {
 class G3DSurfaceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto backend = std::make_unique<ScriptedKeysBackend>();
+    auto backend = std::make_unique<RecordingBackend>();
     backend_ = backend.get();
     win::InstallBackend(std::move(backend));
     ResetDocumentDefaults(*doc_);
@@ -74,7 +74,7 @@ class G3DSurfaceTest : public ::testing::Test {
   }
 
   std::unique_ptr<GraphDocument> doc_ = std::make_unique<GraphDocument>();
-  ScriptedKeysBackend* backend_ = nullptr;
+  RecordingBackend* backend_ = nullptr;
   gdi::Pen penBefore_;
   int objectsBefore_ = 0;
 };

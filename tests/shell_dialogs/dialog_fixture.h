@@ -11,7 +11,7 @@
 #include "platform/message_box.h"
 #include "platform/resources.h"
 #include "platform/window.h"
-#include "recording_backend.h"
+#include "tests/support/recording_backend.h"
 #include "shell/graph_document.h"
 
 class DialogFixture : public testing::Test {

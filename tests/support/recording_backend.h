@@ -1,19 +1,17 @@
 #pragma once
-// A minimal window-system backend for the surface tests: counts the key polls of a long
-// computation, presses Escape on a chosen poll, and records message boxes and beeps.
+// A minimal window-system backend for the computation tests: counts the key polls of a long
+// computation, holds Escape down from a chosen poll on, and records message boxes and beeps.
 
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "platform/backend.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
 
-class ScriptedKeysBackend : public win::Backend {
+class RecordingBackend : public win::Backend {
  public:
-  // Escape goes down on poll number `poll` (1-based) and stays down.
-  std::optional<long> escapeOnPoll;
+  std::optional<long> escapeOnPoll;  // 1-based
   long polls = 0;
   std::vector<win::MessageBoxRequest> boxes;
   int beeps = 0;
