@@ -86,16 +86,16 @@ std::vector<std::string> DirectoryEntries(std::string_view pattern, bool withSub
   return entries;
 }
 
-std::optional<std::string> ListDirectory(win::HWND dialog, std::string_view pathSpec, int listBoxId,
-                                         int directoryTextId, int attributes,
+std::optional<std::string> ListDirectory(win::HWND dialog, std::string_view pathPattern,
+                                         int listBoxId, int directoryTextId, int attributes,
                                          std::size_t patternLimit) {
-  std::string spec(pathSpec);
-  std::replace(spec.begin(), spec.end(), '\\', '/');
-  const std::size_t cut = spec.rfind('/');
-  std::string pattern = cut == std::string::npos ? spec : spec.substr(cut + 1);
+  std::string path(pathPattern);
+  std::replace(path.begin(), path.end(), '\\', '/');
+  const std::size_t cut = path.rfind('/');
+  std::string pattern = cut == std::string::npos ? path : path.substr(cut + 1);
   if (pattern.size() > patternLimit) return std::nullopt;
   if (cut != std::string::npos) {
-    const std::string directory = cut == 0 ? std::string("/") : spec.substr(0, cut);
+    const std::string directory = cut == 0 ? std::string("/") : path.substr(0, cut);
     std::error_code error;
     fs::current_path(directory, error);
     if (error) return std::nullopt;

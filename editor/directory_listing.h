@@ -29,14 +29,15 @@
 [[nodiscard]] std::vector<std::string> DirectoryEntries(std::string_view pattern,
                                                         bool withSubdirectories);
 
-// Splits `pathSpec` at its last separator, makes the part before it the current directory,
+// Splits `pathPattern` at its last separator, makes the part before it the current directory,
 // fills list box `listBoxId` of `dialog` (0: none) with DirectoryEntries of the part after it
 // and shows the current directory in static control `directoryTextId`. Returns that pattern
 // part, or nothing when the directory cannot be entered or the pattern is longer than
 // `patternLimit` characters; then nothing changed.
-[[nodiscard]] std::optional<std::string> ListDirectory(win::HWND dialog, std::string_view pathSpec,
-                                                       int listBoxId, int directoryTextId,
-                                                       int attributes, std::size_t patternLimit);
+[[nodiscard]] std::optional<std::string> ListDirectory(win::HWND dialog,
+                                                       std::string_view pathPattern, int listBoxId,
+                                                       int directoryTextId, int attributes,
+                                                       std::size_t patternLimit);
 
 // The selected entry of a list box filled by ListDirectory: a directory comes back with a
 // trailing "/", a file as it is. Nothing when no entry is selected.

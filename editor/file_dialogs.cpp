@@ -45,10 +45,10 @@ void EnableConfirmWithName(win::HWND dialog) {
   win::EnableWindow(win::GetDlgItem(dialog, kConfirm), length > 0);
 }
 
-// Lists `pathSpec` into the open dialog; on success the pattern it leaves becomes filePattern
+// Lists `pathPattern` into the open dialog; on success the pattern it leaves becomes filePattern
 // and fills the name field.
-bool ListAndShowPattern(FileDialogState& state, win::HWND dialog, std::string_view pathSpec) {
-  const auto pattern = ListDirectory(dialog, pathSpec, kFileList, kDirectoryText,
+bool ListAndShowPattern(FileDialogState& state, win::HWND dialog, std::string_view pathPattern) {
+  const auto pattern = ListDirectory(dialog, pathPattern, kFileList, kDirectoryText,
                                      state.listAttributes, kPatternLimit);
   if (!pattern) return false;
   StoreText(state.filePattern, *pattern);
@@ -67,14 +67,14 @@ void Open(FileDialogCall& call, win::HWND dialog) {
   }
   StoreText(state.dialogFileName, typed);
   const std::string pattern(TextOf(state.filePattern));
-  std::string spec = typed;
-  if (IsPathSeparator(spec.back())) spec += pattern;
-  if (HasWildcard(spec)) {
-    if (!ListAndShowPattern(state, dialog, spec)) Beep();
+  std::string path = typed;
+  if (IsPathSeparator(path.back())) path += pattern;
+  if (HasWildcard(path)) {
+    if (!ListAndShowPattern(state, dialog, path)) Beep();
     return;
   }
   // No wildcard: a directory is entered, anything else is the chosen file.
-  if (ListAndShowPattern(state, dialog, spec + "/" + pattern)) return;
+  if (ListAndShowPattern(state, dialog, path + "/" + pattern)) return;
   if (typed.size() > call.nameCapacity) {
     Beep();
     return;

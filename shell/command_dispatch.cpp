@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "data_graphs/data_file_loaders.h"
+#include "editor/file_dialogs.h"
 #include "platform/dialog.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
@@ -71,6 +73,36 @@ void ShowAbout(const CommandTarget& t) {
 
 void SaveConfiguration(GraphDocument& doc) {
   if (WriteConfig(doc)) ShowNote(doc, "OK", "Program Settings Saved...");
+}
+
+// Load data file (230..235): the file is chosen first, then loaded for the menu's graph kind.
+void LoadDataFile(const CommandTarget& t, int id) {
+  GraphDocument& doc = t.doc;
+  if (FileOpenDialog(doc.fileDialog, t.window, kDataFilePattern, kListSubdirectories,
+                     doc.filePath) == 0)
+    return;
+  switch (id) {
+    case cmd::kLoadXYFile:
+      LoadPointFile(doc, display::kDrawXYLine);
+      break;
+    case cmd::kLoadPolarFile:
+      LoadPointFile(doc, display::kDrawPolar);
+      break;
+    case cmd::kLoadLogFile:
+      LoadPointFile(doc, display::kDrawLog);
+      break;
+    case cmd::kLoadAreaFile:
+      LoadPointFile(doc, display::kDrawArea);
+      break;
+    case cmd::kLoadBarFile:
+      LoadBarFile(doc, display::kDrawBar);
+      break;
+    case cmd::kLoadPieFile:
+      LoadPieFile(doc, display::kDrawPie);
+      break;
+    default:
+      break;
+  }
 }
 
 void ZeroDataClear(const CommandTarget& t) {
@@ -172,6 +204,14 @@ void Perform(const CommandTarget& t, int id) {
       doc.dialogItem = 1;
       Prompt(t);
       if (doc.dialogItem > 0) PlaceAnnotation(doc, t.window);
+      break;
+    case cmd::kLoadXYFile:
+    case cmd::kLoadPolarFile:
+    case cmd::kLoadLogFile:
+    case cmd::kLoadBarFile:
+    case cmd::kLoadPieFile:
+    case cmd::kLoadAreaFile:
+      LoadDataFile(t, id);
       break;
     case cmd::kDataRanges:
       RunDialog(t, "Aboutbox7", t.dialogs.ranges);

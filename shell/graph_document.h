@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "data_graphs/data_sets.h"
+#include "editor/file_dialog_state.h"
 #include "platform/gdi/color.h"
 #include "platform/gdi/geometry.h"
 #include "shell/fixed_text.h"
@@ -100,6 +101,7 @@ struct GraphDocument : DataSets {
   std::array<FixedText<kExpressionSize>, 5> expressions{};  // 0 = G(x,y), 1..4 = F-2D
   FixedText<kExpressionSize> promptText{};
   FixedText<kFilePathSize> filePath{};
+  FileDialogState fileDialog;  // pattern and name kept between the file dialogs
 
   // View ranges (the point count and the data sets are in DataSets).
   double xMin = -10.0;
