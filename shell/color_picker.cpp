@@ -16,6 +16,7 @@
 #include "resources/command_ids.h"
 #include "shell/palette.h"
 #include "shell/pixel_rounding.h"
+#include "shell/format_text.h"
 
 namespace {
 
@@ -24,15 +25,6 @@ namespace {
 // messages have reached it, counting from 1 at WM_INITDIALOG.
 constexpr std::int16_t kPaintAfterMessages = 20;
 
-// A formatted caption, printed into scratchText first.
-__attribute__((format(printf, 2, 3))) std::string_view Format(GraphDocument& doc,
-                                                              const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(doc.scratchText.data(), doc.scratchText.size(), format, args);
-  va_end(args);
-  return TextOf(doc.scratchText);
-}
 
 // The numbered colour slot dialogItem names; none when the number is outside the slots.
 PaletteIndex* NumberedSlot(GraphDocument& doc) {
@@ -77,7 +69,7 @@ void SetCaption(GraphDocument& doc, win::HWND dialog) {
       caption = "Border Color";
       break;
     case cmd::kPlotColors:
-      caption = Format(doc, " Select Plot Color #%d:", item);
+      caption = FormatScratchText(doc, " Select Plot Color #%d:", item);
       break;
     case cmd::kBackgroundColor:
       caption = "Background Color";
@@ -86,21 +78,21 @@ void SetCaption(GraphDocument& doc, win::HWND dialog) {
       caption = "Paint Color";
       break;
     case cmd::kFillColors:
-      caption = Format(doc, " Select Fill Color #%d:", item);
+      caption = FormatScratchText(doc, " Select Fill Color #%d:", item);
       break;
     case cmd::kPieFillColors:
-      caption = Format(doc, " Slice %d Fill Color ", item);
+      caption = FormatScratchText(doc, " Slice %d Fill Color ", item);
       break;
     case cmd::kBarFillColors:
       if (doc.barGroupCount == 1) {
         doc.dialogItem = 1;  // the one bar colour is slot 1
         caption = "Bar Fill Color";
       } else {
-        caption = Format(doc, "Group %d Fill Color", item);
+        caption = FormatScratchText(doc, "Group %d Fill Color", item);
       }
       break;
     case cmd::kAreaFillColors:
-      caption = Format(doc, " Region %d Fill Color ", item);
+      caption = FormatScratchText(doc, " Region %d Fill Color ", item);
       break;
     case cmd::kTextForeground:
       caption = "Foreground Text Color";

@@ -3,6 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "shell/graph_document.h"
+
 std::string FormatText(const char* format, ...) {
   va_list args;
   va_start(args, format);
@@ -17,4 +19,12 @@ std::string FormatText(const char* format, ...) {
   }
   va_end(again);
   return text;
+}
+
+std::string_view FormatScratchText(GraphDocument& doc, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(doc.scratchText.data(), doc.scratchText.size(), format, args);
+  va_end(args);
+  return TextOf(doc.scratchText);
 }

@@ -11,21 +11,13 @@
 #include "resources/command_ids.h"
 #include "resources/prompt_dialog.h"
 #include "shell/message_boxes.h"
+#include "shell/format_text.h"
 #include "text/annotation_slots.h"
 
 namespace {
 
 constexpr std::size_t kTakenCharacters = 130;
 
-// A formatted caption or field text, printed into scratchText first.
-__attribute__((format(printf, 2, 3))) std::string_view Format(GraphDocument& doc,
-                                                              const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(doc.scratchText.data(), doc.scratchText.size(), format, args);
-  va_end(args);
-  return TextOf(doc.scratchText);
-}
 
 // The number the text starts with, as C's atoi reads it, kept to 16 bits.
 std::int16_t ReadShort(std::string_view text) {
@@ -79,11 +71,11 @@ void Initialize(GraphDocument& doc, win::HWND dialog) {
   const int item = doc.dialogItem;
   switch (doc.displayState) {
     case cmd::kEnterExpressions:
-      SetCaption(dialog, Format(doc, "Enter 2-D Expression #%d [ 130 Chars. Max.]:", item));
+      SetCaption(dialog, FormatScratchText(doc, "Enter 2-D Expression #%d [ 130 Chars. Max.]:", item));
       break;
     case cmd::kNumberOfPoints:
       SetCaption(dialog, " Enter Number of Points [3-250]:");
-      SetField(dialog, Format(doc, "%03d", doc.pointCount));
+      SetField(dialog, FormatScratchText(doc, "%03d", doc.pointCount));
       return;
     case cmd::kMainTitle:
       SetCaption(dialog, "Enter Main Title");
@@ -99,30 +91,30 @@ void Initialize(GraphDocument& doc, win::HWND dialog) {
       break;
     case cmd::kBarItemTitles:
     case cmd::kPieItemTitles:
-      SetCaption(dialog, Format(doc, "Enter Item Title #%d  [< 11 chars.]:", item));
+      SetCaption(dialog, FormatScratchText(doc, "Enter Item Title #%d  [< 11 chars.]:", item));
       break;
     case cmd::kLegendTitles:
-      SetCaption(dialog, Format(doc, "Enter Bar %d Group Title [< 11 chars.]:", item));
+      SetCaption(dialog, FormatScratchText(doc, "Enter Bar %d Group Title [< 11 chars.]:", item));
       break;
     case cmd::kNumberOfSlices:
       SetCaption(dialog, "Number of Slices [1-10]?");
-      SetField(dialog, Format(doc, "%03d", doc.sliceCount));
+      SetField(dialog, FormatScratchText(doc, "%03d", doc.sliceCount));
       return;
     case cmd::kPieRadius:
       SetCaption(dialog, " Enter Pie Radius [0.1 - 10.0]");
-      SetField(dialog, Format(doc, "%lf", doc.pieRadius));
+      SetField(dialog, FormatScratchText(doc, "%lf", doc.pieRadius));
       return;
     case cmd::kSamplesPerGroup:
       if (doc.barGroupCount == 1) {
         SetCaption(dialog, " Select Number of Bars [2-30]: ");
       } else if (doc.barGroupCount == 2 || doc.barGroupCount == 3) {
         SetCaption(dialog,
-                   Format(doc, " Number of Samples in Each Group [1-%d]?", 30 / doc.barGroupCount));
+                   FormatScratchText(doc, " Number of Samples in Each Group [1-%d]?", 30 / doc.barGroupCount));
       } else {
         ReportError(doc, "Illegal number of bars/group...");
         return;
       }
-      SetField(dialog, Format(doc, "%03d", doc.samplesPerGroup));
+      SetField(dialog, FormatScratchText(doc, "%03d", doc.samplesPerGroup));
       return;
     case cmd::kEnterText:
       SetCaption(dialog, "Enter Text String:");
