@@ -20,12 +20,6 @@ constexpr std::size_t kMainTitleCharacters = 49;  // read from the main title bo
 constexpr int kLastFirstSampleForDown = 29;       // Down moves the page while first + 1 < 30
 constexpr int kLastFirstSampleForPageDown = 30;   // Pg Dn moves it while first + 10 < 31
 
-std::string ReadBox(win::HWND dialog, int id, std::size_t characters = kBoxCharacters) {
-  std::string text = win::GetDlgItemText(dialog, id);
-  if (text.size() > characters) text.resize(characters);
-  return text;
-}
-
 void Show(win::HWND dialog, int id, std::string_view text) {
   win::SetDlgItemText(dialog, id, text);
 }
@@ -126,9 +120,10 @@ void Start(GraphDocument& doc, win::HWND dialog) {
 }
 
 void Accept(GraphDocument& doc, win::HWND dialog) {
-  StoreText(doc.mainTitle, ReadBox(dialog, kMainTitle, kMainTitleCharacters));
+  StoreText(doc.mainTitle, win::GetDlgItemText(dialog, kMainTitle, kMainTitleCharacters));
   for (int g = 1; g <= kGroups; ++g)
-    StoreText(doc.legendTitles[g], ReadBox(dialog, kLegendTitle1 + g - 1));
+    StoreText(doc.legendTitles[g],
+              win::GetDlgItemText(dialog, kLegendTitle1 + g - 1, kBoxCharacters));
   StoreBarPage(doc, dialog, doc.barEditorFirstSample);
 }
 
@@ -163,8 +158,10 @@ void LoadBarPage(GraphDocument& doc, win::HWND dialog, std::int16_t first) {
 }
 
 void StoreBarPage(GraphDocument& doc, win::HWND dialog, std::int16_t first) {
-  const long typedGroups = std::atol(ReadBox(dialog, kGroupCount).c_str());
-  const long typedSamples = std::atol(ReadBox(dialog, kSamplesPerGroup).c_str());
+  const long typedGroups =
+      std::atol(win::GetDlgItemText(dialog, kGroupCount, kBoxCharacters).c_str());
+  const long typedSamples =
+      std::atol(win::GetDlgItemText(dialog, kSamplesPerGroup, kBoxCharacters).c_str());
   // The groups typed decide the layout of this very store; a count outside 1..3 stores no value.
   if (typedGroups >= 1 && typedGroups <= kMaxBarGroups) {
     const int groups = static_cast<int>(typedGroups);
@@ -172,13 +169,16 @@ void StoreBarPage(GraphDocument& doc, win::HWND dialog, std::int16_t first) {
     for (int row = 1; row <= kRows; ++row) {
       for (int g = 1; g <= groups; ++g, ++element) {
         if (IsChartElement(element))
-          doc.chartValues[element] = std::atof(ReadBox(dialog, ValueId(row, g)).c_str());
+          doc.chartValues[element] =
+              std::atof(win::GetDlgItemText(dialog, ValueId(row, g), kBoxCharacters).c_str());
       }
     }
   }
   for (int row = 1; row <= kRows; ++row) {
     const int sample = first + row - 1;
-    if (HasTitleSlot(sample)) StoreText(doc.itemTitles[sample], ReadBox(dialog, ItemTitleId(row)));
+    if (HasTitleSlot(sample))
+      StoreText(doc.itemTitles[sample],
+                win::GetDlgItemText(dialog, ItemTitleId(row), kBoxCharacters));
   }
   TakeCounts(doc, dialog, typedGroups, typedSamples);
 }

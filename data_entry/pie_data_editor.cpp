@@ -36,12 +36,6 @@ void Show(GraphDocument& doc, win::HWND dialog) {
   FocusMainTitle(dialog);
 }
 
-std::string Box(win::HWND dialog, int id, std::size_t limit = std::string::npos) {
-  std::string text = win::GetDlgItemText(dialog, id);
-  if (text.size() > limit) text.resize(limit);
-  return text;
-}
-
 // The number of slices as typed, brought within 0..10: the pie graph and the slice prompts
 // index the chart values and titles by it.
 std::int16_t ReadSliceCount(const std::string& text) {
@@ -51,12 +45,12 @@ std::int16_t ReadSliceCount(const std::string& text) {
 
 void Store(GraphDocument& doc, win::HWND dialog) {
   for (int k = 1; k <= kRows; ++k) {
-    doc.chartValues[k] = std::atof(Box(dialog, SizeId(k)).c_str());
+    doc.chartValues[k] = std::atof(win::GetDlgItemText(dialog, SizeId(k)).c_str());
     // Every slot 1..10, also past the slice count; longer titles are cut to the slot.
-    StoreText(doc.itemTitles[k], Box(dialog, TitleId(k), kTitleCharactersRead));
+    StoreText(doc.itemTitles[k], win::GetDlgItemText(dialog, TitleId(k), kTitleCharactersRead));
   }
-  StoreText(doc.mainTitle, Box(dialog, kMainTitle, kMainTitleCharactersRead));
-  doc.sliceCount = ReadSliceCount(Box(dialog, kSliceCount));
+  StoreText(doc.mainTitle, win::GetDlgItemText(dialog, kMainTitle, kMainTitleCharactersRead));
+  doc.sliceCount = ReadSliceCount(win::GetDlgItemText(dialog, kSliceCount));
 }
 
 }  // namespace

@@ -30,12 +30,6 @@ std::string Printf(const char* format, Args... args) {
   return text;
 }
 
-std::string BoxText(win::HWND dialog, int id, std::size_t taken) {
-  std::string text = win::GetDlgItemText(dialog, id);
-  if (text.size() > taken) text.resize(taken);
-  return text;
-}
-
 bool InPointSet(int point) {
   return point >= 1 && point <= kPointCapacity;
 }
@@ -117,9 +111,9 @@ void Initialize(GraphDocument& doc, win::HWND dialog) {
 
 void Accept(GraphDocument& doc, win::HWND dialog) {
   StoreXYPage(doc, dialog, doc.xyEditorFirstPoint);
-  StoreText(doc.mainTitle, BoxText(dialog, kMainTitle, kTakenMainTitle));
-  StoreText(doc.verticalTitle, BoxText(dialog, kVerticalTitle, kTakenAxisTitle));
-  StoreText(doc.horizontalTitle, BoxText(dialog, kHorizontalTitle, kTakenAxisTitle));
+  StoreText(doc.mainTitle, win::GetDlgItemText(dialog, kMainTitle, kTakenMainTitle));
+  StoreText(doc.verticalTitle, win::GetDlgItemText(dialog, kVerticalTitle, kTakenAxisTitle));
+  StoreText(doc.horizontalTitle, win::GetDlgItemText(dialog, kHorizontalTitle, kTakenAxisTitle));
   doc.pointCount = ReadPointCount(win::GetDlgItemText(dialog, kPointCount));
 }
 
@@ -153,9 +147,10 @@ void StoreXYPage(GraphDocument& doc, win::HWND dialog, int first) {
   for (int row = 1; row <= kRows; ++row) {
     const int point = first + row - 1;
     if (!InPointSet(point)) continue;
-    doc.xValues[point] = std::atof(BoxText(dialog, XBox(row), kTakenPerBox).c_str());
-    doc.yValues[point] = std::atof(BoxText(dialog, YBox(row), kTakenPerBox).c_str());
-    doc.pointSymbols[point] = ParseSymbolText(BoxText(dialog, SymbolBox(row), kTakenPerBox));
+    doc.xValues[point] = std::atof(win::GetDlgItemText(dialog, XBox(row), kTakenPerBox).c_str());
+    doc.yValues[point] = std::atof(win::GetDlgItemText(dialog, YBox(row), kTakenPerBox).c_str());
+    doc.pointSymbols[point] =
+        ParseSymbolText(win::GetDlgItemText(dialog, SymbolBox(row), kTakenPerBox));
   }
 }
 

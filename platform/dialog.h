@@ -23,6 +23,9 @@ bool IsDialogMessage(HWND dialog, const MSG& msg);
 
 [[nodiscard]] HWND GetDlgItem(HWND dialog, int id);
 [[nodiscard]] std::string GetDlgItemText(HWND dialog, int id);
+// At most the first `maxCharacters` characters of the text, as a caller with a fixed buffer reads
+// it.
+[[nodiscard]] std::string GetDlgItemText(HWND dialog, int id, std::size_t maxCharacters);
 bool SetDlgItemText(HWND dialog, int id, std::string_view text);
 // The text as an integer (blanks around it allowed); 0 and `ok` false when it is not one.
 [[nodiscard]] int GetDlgItemInt(HWND dialog, int id, bool* ok = nullptr, bool isSigned = true);

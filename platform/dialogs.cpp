@@ -238,6 +238,12 @@ std::string GetDlgItemText(HWND dialog, int id) {
   return GetWindowText(GetDlgItem(dialog, id));
 }
 
+std::string GetDlgItemText(HWND dialog, int id, std::size_t maxCharacters) {
+  std::string text = GetDlgItemText(dialog, id);
+  if (text.size() > maxCharacters) text.resize(maxCharacters);
+  return text;
+}
+
 bool SetDlgItemText(HWND dialog, int id, std::string_view text) {
   return SetWindowText(GetDlgItem(dialog, id), text);
 }
