@@ -12,8 +12,8 @@
 #include "platform/backend.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/window.h"
-#include "shell/graph_document.h"
-#include "shell/palette.h"
+#include "document/graph_document.h"
+#include "document/palette.h"
 #include "shell/win_main.h"
 
 namespace {

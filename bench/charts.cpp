@@ -18,8 +18,8 @@
 #include "platform/gdi/objects.h"
 #include "platform/gdi/shapes.h"
 #include "platform/headless/headless_backend.h"
-#include "shell/fill_brushes.h"
-#include "shell/palette.h"
+#include "document/fill_brushes.h"
+#include "document/palette.h"
 
 namespace {
 

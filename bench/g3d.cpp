@@ -7,7 +7,7 @@
 
 #include "function_plots/g3d_surface.h"
 #include "platform/gdi/device_context.h"
-#include "shell/palette.h"
+#include "document/palette.h"
 #include "tests/support/recording_backend.h"
 
 namespace {

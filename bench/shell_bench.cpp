@@ -5,7 +5,7 @@
 
 #include "platform/gdi/shapes.h"
 #include "platform/headless/headless_backend.h"
-#include "shell/palette.h"
+#include "document/palette.h"
 #include "shell/start_screen.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "function_plots/f2d_plot.h"
 #include "platform/backend.h"
 #include "platform/message_box.h"
-#include "shell/palette.h"
+#include "document/palette.h"
 
 namespace {
 

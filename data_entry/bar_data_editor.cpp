@@ -9,7 +9,7 @@
 #include "platform/message_box.h"
 #include "platform/window.h"
 #include "resources/bar_data_editor_dialog.h"
-#include "shell/format_text.h"
+#include "document/format_text.h"
 
 namespace {
 

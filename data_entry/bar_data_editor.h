@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "platform/messages.h"
-#include "shell/graph_document.h"
+#include "document/graph_document.h"
 
 // Shows samples first..first + 9: their values under the document's group count, their item
 // titles (emptied first for samples beyond samplesPerGroup) and their numbers.

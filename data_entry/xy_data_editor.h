@@ -8,7 +8,7 @@
 
 #include "platform/handles.h"
 #include "platform/messages.h"
-#include "shell/graph_document.h"
+#include "document/graph_document.h"
 
 // How a point's symbol code is shown: "\XX" for codes 1..31 and above 126, nothing for 0,
 // otherwise the character of the code's low 8 bits. It reads back as the same code.

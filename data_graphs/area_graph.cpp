@@ -10,8 +10,8 @@
 #include "data_graphs/xy_graph.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/text.h"
-#include "shell/message_boxes.h"
-#include "shell/palette.h"
+#include "document/message_boxes.h"
+#include "document/palette.h"
 
 namespace {
 

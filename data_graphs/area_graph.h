@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "platform/gdi/device_context.h"
-#include "shell/fill_brushes.h"
-#include "shell/graph_document.h"
+#include "document/fill_brushes.h"
+#include "document/graph_document.h"
 
 // Area k is filled with brushes[k]; areas after the tenth take the brushes again from the first
 // (area 11 as area 1). All y equal or all x equal is reported and only the background stays.

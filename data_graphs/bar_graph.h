@@ -9,8 +9,8 @@
 
 #include "data_graphs/chart_values.h"
 #include "platform/gdi/device_context.h"
-#include "shell/fill_brushes.h"
-#include "shell/graph_document.h"
+#include "document/fill_brushes.h"
+#include "document/graph_document.h"
 
 // Group g (1..3) is filled with brushes[g]. Under auto scaling (nonzero) the value range is the
 // data's and is stored into yMin and yMax; otherwise it is yMin..yMax. Item titles are cut to

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "platform/gdi/objects.h"
-#include "shell/pixel_rounding.h"
+#include "document/pixel_rounding.h"
 
 std::int16_t HoldToPixel(long long v) {
   return static_cast<std::int16_t>(std::clamp<long long>(

@@ -6,8 +6,8 @@
 
 #include "platform/gdi/objects.h"
 #include "platform/gdi/text.h"
-#include "shell/drawing_helpers.h"
-#include "shell/palette.h"
+#include "document/drawing_helpers.h"
+#include "document/palette.h"
 
 CurvePens MakeCurvePens(const GraphDocument& doc) {
   CurvePens pens;

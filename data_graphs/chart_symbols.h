@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "platform/gdi/device_context.h"
-#include "shell/graph_document.h"
+#include "document/graph_document.h"
 
 constexpr int kCurvePenCount = 10;
 using CurvePens = std::array<gdi::Pen, kCurvePenCount>;

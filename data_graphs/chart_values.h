@@ -4,7 +4,7 @@
 #include <array>
 #include <cstddef>
 
-#include "data_graphs/data_sets.h"
+#include "document/data_sets.h"
 
 using ChartValues = std::array<double, kChartCapacity + 1>;  // elements 1..30
 using ItemTitles = std::array<TitleSlot, kItemTitleSlots>;

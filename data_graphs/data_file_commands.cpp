@@ -9,7 +9,7 @@
 
 #include "data_graphs/data_file_loaders.h"
 #include "data_graphs/header_line.h"
-#include "shell/message_boxes.h"
+#include "document/message_boxes.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "data_graphs/data_file_lines.h"
 #include "data_graphs/header_line.h"
 #include "data_graphs/symbol_text.h"
-#include "shell/format_text.h"
-#include "shell/scan_fields.h"
+#include "document/format_text.h"
+#include "document/scan_fields.h"
 
 namespace {
 

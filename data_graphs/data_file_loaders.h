@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/graph_document.h"
+#include "document/graph_document.h"
 
 // What the user is told at the end of a load: an error, or the note of a successful load.
 struct LoadOutcome {

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <optional>
 
-#include "shell/format_text.h"
-#include "shell/scan_fields.h"
+#include "document/format_text.h"
+#include "document/scan_fields.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/graph_document.h"
+#include "document/graph_document.h"
 
 constexpr std::int16_t kHeaderAccepted = 0;
 constexpr std::int16_t kHeaderError = 12;

@@ -8,10 +8,10 @@
 #include "data_graphs/xy_labels.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/text.h"
-#include "shell/drawing_helpers.h"
-#include "shell/message_boxes.h"
-#include "shell/palette.h"
-#include "shell/pixel_rounding.h"
+#include "document/drawing_helpers.h"
+#include "document/message_boxes.h"
+#include "document/palette.h"
+#include "document/pixel_rounding.h"
 #include "text/titles.h"
 
 namespace {

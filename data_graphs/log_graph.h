@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "platform/gdi/device_context.h"
-#include "shell/graph_document.h"
+#include "document/graph_document.h"
 
 // One axis of the log graph over the data's smallest and largest value.
 struct LogAxis {

@@ -9,10 +9,10 @@
 #include "platform/gdi/objects.h"
 #include "platform/gdi/shapes.h"
 #include "platform/gdi/text.h"
-#include "shell/drawing_helpers.h"
-#include "shell/format_text.h"
-#include "shell/palette.h"
-#include "shell/pixel_rounding.h"
+#include "document/drawing_helpers.h"
+#include "document/format_text.h"
+#include "document/palette.h"
+#include "document/pixel_rounding.h"
 #include "text/titles.h"
 
 namespace {

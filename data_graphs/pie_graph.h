@@ -9,8 +9,8 @@
 
 #include "data_graphs/chart_values.h"
 #include "platform/gdi/device_context.h"
-#include "shell/fill_brushes.h"
-#include "shell/graph_document.h"
+#include "document/fill_brushes.h"
+#include "document/graph_document.h"
 
 // On the screen (printPhase 1) slices are outlined in the border colour and flood-filled; while
 // a direct print runs (printPhase 2) each is drawn with Pie, 0.6 times smaller and without the

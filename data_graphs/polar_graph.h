@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/gdi/device_context.h"
-#include "shell/graph_document.h"
+#include "document/graph_document.h"
 
 // polarInputFormat 2: xValues/yValues hold x and y; they are turned into radius and angle for
 // the drawing and back afterwards. markPoints 1 draws the points and curves. Writes screenX,

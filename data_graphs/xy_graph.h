@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "platform/gdi/device_context.h"
-#include "shell/graph_document.h"
+#include "document/graph_document.h"
 
 // The plotted range of the current drawing.
 struct PlotRange {

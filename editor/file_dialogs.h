@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "editor/file_dialog_state.h"
+#include "document/file_dialog_state.h"
 #include "platform/handles.h"
 #include "platform/messages.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "shell/recovery.h"
+#include "document/recovery.h"
 
 namespace {
 

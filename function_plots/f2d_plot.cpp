@@ -12,8 +12,8 @@
 #include "platform/gdi/text.h"
 #include "platform/messages.h"
 #include "platform/window.h"
-#include "shell/message_boxes.h"
-#include "shell/pixel_rounding.h"
+#include "document/message_boxes.h"
+#include "document/pixel_rounding.h"
 
 namespace {
 

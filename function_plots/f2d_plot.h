@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/gdi/device_context.h"
-#include "shell/graph_document.h"
+#include "document/graph_document.h"
 
 constexpr int kF2DPointLimit = 1024;
 constexpr std::int16_t kF2DRefused = -2;

@@ -4,7 +4,7 @@
 #include "platform/gdi/lines.h"
 #include "platform/messages.h"
 #include "platform/window.h"
-#include "shell/message_boxes.h"
+#include "document/message_boxes.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "function_plots/g3d_pens.h"
 #include "function_plots/g3d_projection.h"
 #include "platform/gdi/device_context.h"
-#include "shell/graph_document.h"
+#include "document/graph_document.h"
 
 enum class TraceEnd : std::uint8_t { Completed, Abandoned };
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/gdi/text.h"
-#include "shell/drawing_helpers.h"
-#include "shell/format_text.h"
+#include "document/drawing_helpers.h"
+#include "document/format_text.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "data_graphs/data_sets.h"
+#include "document/data_sets.h"
 #include "function_plots/g3d_projection.h"
 
 class G3DHorizons {

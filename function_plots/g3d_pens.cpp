@@ -1,6 +1,6 @@
 #include "function_plots/g3d_pens.h"
 
-#include "shell/palette.h"
+#include "document/palette.h"
 
 G3DPens::G3DPens(gdi::DeviceContext& dc, PaletteIndex axisColor,
                  const std::array<PaletteIndex, 11>& colorSlots)

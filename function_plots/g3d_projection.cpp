@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/pixel_rounding.h"
-#include "shell/recovery.h"
+#include "document/pixel_rounding.h"
+#include "document/recovery.h"
 
 namespace {
 

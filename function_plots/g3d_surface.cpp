@@ -7,8 +7,8 @@
 #include "function_plots/g3d_pens.h"
 #include "function_plots/g3d_projection.h"
 #include "platform/gdi/text.h"
-#include "shell/palette.h"
-#include "shell/recovery.h"
+#include "document/palette.h"
+#include "document/recovery.h"
 #include "text/titles.h"
 
 G3DGrid GridOfAccuracy(std::int16_t accuracy) {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/gdi/device_context.h"
-#include "shell/graph_document.h"
+#include "document/graph_document.h"
 
 // Grid of one accuracy command: ny curves' intervals along y, nx intervals along x.
 struct G3DGrid {

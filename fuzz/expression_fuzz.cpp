@@ -11,7 +11,7 @@
 #include <string>
 
 #include "expression/evaluate_expression.h"
-#include "shell/recovery.h"
+#include "document/recovery.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "platform/window.h"
 #include "resources/color_picker_dialog.h"
 #include "resources/command_ids.h"
-#include "shell/palette.h"
-#include "shell/pixel_rounding.h"
-#include "shell/format_text.h"
+#include "document/palette.h"
+#include "document/pixel_rounding.h"
+#include "document/format_text.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "platform/handles.h"
 #include "platform/messages.h"
-#include "shell/graph_document.h"
+#include "document/graph_document.h"
 
 // Paints the 64 swatches into `control`, colour 8 x row + column in each cell.
 void PaintSwatchGrid(win::HWND control);

@@ -5,7 +5,7 @@
 
 #include "platform/handles.h"
 #include "platform/messages.h"
-#include "shell/graph_document.h"
+#include "document/graph_document.h"
 
 // The procedure instances of the program's dialogs, made when the main window is created. An
 // empty procedure means that dialog is not part of this build; its commands then do nothing.

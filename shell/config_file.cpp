@@ -1,7 +1,7 @@
 #include "shell/config_file.h"
 
 #include "shell/config_format.h"
-#include "shell/message_boxes.h"
+#include "document/message_boxes.h"
 
 void ReadConfig(GraphDocument& doc) {
   if (!ReadConfigFile(doc, kConfigFileName)) {

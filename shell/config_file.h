@@ -1,7 +1,7 @@
 #pragma once
 // The settings kept between runs in "vortelin.cfg" in the current directory.
 
-#include "shell/graph_document.h"
+#include "document/graph_document.h"
 
 // Fills the kept settings from the file; when it cannot be opened, a note says that the
 // defaults are used and nothing changes.

@@ -1,15 +1,13 @@
 #include "shell/config_format.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 
-#include "shell/scan_fields.h"
+#include "document/scan_fields.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -53,37 +51,6 @@ std::int16_t* TailField(GraphDocument& doc, int line) {
 
 const std::int16_t* TailField(const GraphDocument& doc, int line) {
   return TailField(const_cast<GraphDocument&>(doc), line);
-}
-
-// Closes a POSIX file descriptor when it goes out of scope.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() { Close(); }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  [[nodiscard]] int Get() const { return fd_; }
-  bool Close() {
-    if (fd_ < 0) return true;
-    const bool ok = ::close(fd_) == 0;
-    fd_ = -1;
-    return ok;
-  }
-
- private:
-  int fd_;
-};
-
-bool WriteAll(int fd, std::string_view data) {
-  while (!data.empty()) {
-    const ssize_t n = ::write(fd, data.data(), data.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
 }
 
 }  // namespace
@@ -136,17 +103,5 @@ bool ReadConfigFile(GraphDocument& doc, const std::filesystem::path& path) {
 }
 
 bool WriteConfigFile(const GraphDocument& doc, const std::filesystem::path& path) {
-  // A name of our own next to the target, so that the rename stays within one file system.
-  std::filesystem::path temporary = path;
-  temporary += ".tmp" + std::to_string(::getpid());
-  ::unlink(temporary.c_str());  // a leftover of an earlier run that stopped half-way
-  FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-  if (fd.Get() < 0) return false;
-  const bool written = WriteAll(fd.Get(), FormatConfig(doc)) && ::fsync(fd.Get()) == 0;
-  const bool closed = fd.Close();
-  if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    return false;
-  }
-  return true;
+  return win::ReplaceFile(path, FormatConfig(doc));
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/graph_document.h"
+#include "document/graph_document.h"
 
 constexpr const char* kConfigFileName = "vortelin.cfg";
 

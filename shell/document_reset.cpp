@@ -1,5 +1,6 @@
+#include "shell/document_reset.h"
+
 #include "shell/config_file.h"
-#include "shell/graph_document.h"
 
 void ResetDocument(GraphDocument& doc) {
   ResetDocumentDefaults(doc);

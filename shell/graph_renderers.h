@@ -4,8 +4,8 @@
 // printing substitutes them) and in the preparation they do first.
 
 #include "platform/gdi/device_context.h"
-#include "shell/fill_brushes.h"
-#include "shell/graph_document.h"
+#include "document/fill_brushes.h"
+#include "document/graph_document.h"
 
 struct GraphColors {
   PaletteIndex axis = 0;        // axis colour of the line graphs

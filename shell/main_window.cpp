@@ -14,10 +14,10 @@
 #include "resources/icon.h"
 #include "resources/main_menu.h"
 #include "shell/dialog_procedures.h"
-#include "shell/message_boxes.h"
+#include "document/message_boxes.h"
 #include "shell/paint_dispatch.h"
-#include "shell/palette.h"
-#include "shell/recovery.h"
+#include "document/palette.h"
+#include "document/recovery.h"
 #include "shell/view_control.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/handles.h"
 #include "platform/messages.h"
 #include "shell/command_dispatch.h"
-#include "shell/graph_document.h"
+#include "document/graph_document.h"
 
 inline constexpr const char* kMainWindowClass = "VORTELIN";
 inline constexpr int kEditorWindowId = 8;

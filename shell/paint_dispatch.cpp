@@ -3,9 +3,9 @@
 #include "function_plots/f2d_plot.h"
 #include "platform/gdi/shapes.h"
 #include "platform/window.h"
-#include "shell/fill_brushes.h"
+#include "document/fill_brushes.h"
 #include "shell/graph_renderers.h"
-#include "shell/palette.h"
+#include "document/palette.h"
 #include "shell/print_dispatch.h"
 #include "shell/start_screen.h"
 

@@ -3,7 +3,7 @@
 // start screen, the image view, or nothing.
 
 #include "platform/handles.h"
-#include "shell/graph_document.h"
+#include "document/graph_document.h"
 
 // Paints by displayState. While one of the program's message boxes is up the paint only blanks
 // the display state. Drawing a graph records its kind in lastGraphKind. A print state draws and

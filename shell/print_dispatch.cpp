@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/fill_brushes.h"
+#include "document/fill_brushes.h"
 #include "shell/graph_renderers.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // black-and-white printing.
 
 #include "platform/gdi/device_context.h"
-#include "shell/graph_document.h"
+#include "document/graph_document.h"
 
 // Draws print id `printId` (322..329, in the order of the Draw ids) into `rect`. While a direct
 // print runs, the rectangle is moved to the origin. With printMono the axis, plot and border

@@ -10,8 +10,8 @@
 #include "platform/window.h"
 #include "resources/command_ids.h"
 #include "resources/prompt_dialog.h"
-#include "shell/message_boxes.h"
-#include "shell/format_text.h"
+#include "document/message_boxes.h"
+#include "document/format_text.h"
 #include "text/annotation_slots.h"
 
 namespace {

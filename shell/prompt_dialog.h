@@ -3,7 +3,7 @@
 // displayState; repeated prompts edit entry dialogItem. Cancel sets dialogItem to -1.
 
 #include "platform/messages.h"
-#include "shell/graph_document.h"
+#include "document/graph_document.h"
 
 // The dialog procedure over `doc`.
 win::BOOL PromptDialogProc(GraphDocument& doc, win::HWND dialog, win::UINT message,

@@ -4,7 +4,7 @@
 // cancelled; OK reads the bounds.
 
 #include "platform/messages.h"
-#include "shell/graph_document.h"
+#include "document/graph_document.h"
 
 win::BOOL RangesDialogProc(GraphDocument& doc, win::HWND dialog, win::UINT message,
                            win::WPARAM wParam, win::LPARAM lParam);

@@ -7,8 +7,8 @@
 
 #include "platform/gdi/text.h"
 #include "platform/window.h"
-#include "shell/drawing_helpers.h"
-#include "shell/palette.h"
+#include "document/drawing_helpers.h"
+#include "document/palette.h"
 #include "text/titles.h"
 
 namespace {

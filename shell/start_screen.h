@@ -3,7 +3,7 @@
 // inscribed in the circle, each turned 4 degrees further, their sides in colours 1..15 in turn.
 
 #include "platform/gdi/device_context.h"
-#include "shell/graph_document.h"
+#include "document/graph_document.h"
 
 // Draws into `dc` over the client rectangle `rect` (the caller filled it black). Escape or the
 // left mouse button held down at the end of a round stops the squares early.

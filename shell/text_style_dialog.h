@@ -3,7 +3,7 @@
 // strings placed from now on. Each click takes effect at once; Cancel does not undo it.
 
 #include "platform/messages.h"
-#include "shell/graph_document.h"
+#include "document/graph_document.h"
 
 // The dialog procedure over `doc`.
 win::BOOL TextStyleDialogProc(GraphDocument& doc, win::HWND dialog, win::UINT message,

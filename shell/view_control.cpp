@@ -10,7 +10,7 @@
 #include "platform/gdi/objects.h"
 #include "platform/gdi/text.h"
 #include "platform/window.h"
-#include "shell/message_boxes.h"
+#include "document/message_boxes.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "platform/gdi/device_context.h"
 #include "platform/handles.h"
-#include "shell/graph_document.h"
+#include "document/graph_document.h"
 
 // The handling of WM_HSCROLL (bar SB_HORZ) and WM_VSCROLL (SB_VERT) outside the image view:
 // moves the bar's position (0..100) by the scroll code and shifts the range by steps of one

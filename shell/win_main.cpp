@@ -1,6 +1,7 @@
 #include "shell/win_main.h"
 
 #include "platform/window.h"
+#include "shell/document_reset.h"
 #include "resources/resource_registry.h"
 
 WindowPlacement MainWindowPlacement(std::int16_t screenWidth, std::int16_t screenHeight) {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "shell/graph_document.h"
+#include "document/graph_document.h"
 #include "shell/main_window.h"
 
 // Main window position and size from the screen size: 5 % in from the top-left corner, 90 % of

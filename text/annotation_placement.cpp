@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "platform/window.h"
-#include "shell/message_boxes.h"
+#include "document/message_boxes.h"
 #include "text/annotation_slots.h"
 #include "text/titles.h"
 

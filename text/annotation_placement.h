@@ -2,7 +2,7 @@
 // Placing a new text string with the mouse, after its text was typed into the pending slot.
 
 #include "platform/handles.h"
-#include "shell/graph_document.h"
+#include "document/graph_document.h"
 
 // Tells the user to click where the string goes, then waits (processing no messages) until the
 // left button or Escape goes down. A click stores the client position in the pending slot and

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "shell/graph_document.h"
+#include "document/graph_document.h"
 
 constexpr int kMaxAnnotations = kAnnotationSlots - 1;  // slots 1..30
 

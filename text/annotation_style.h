@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "shell/graph_document.h"
+#include "document/graph_document.h"
 
 enum class TextStyleField { Italic, Underline, Bold, Face, Size };
 

@@ -6,8 +6,8 @@
 
 #include "platform/gdi/objects.h"
 #include "platform/gdi/text.h"
-#include "shell/palette.h"
-#include "shell/pixel_rounding.h"
+#include "document/palette.h"
+#include "document/pixel_rounding.h"
 
 namespace {
 

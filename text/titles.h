@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/gdi/device_context.h"
-#include "shell/graph_document.h"
+#include "document/graph_document.h"
 
 // Draws `text` centred across 0..width with its top at `y`, in the title font and `color`.
 // The rectangle decides the size (24 high and normal weight above 480 x 360, else 20 and bold);

@@ -14,7 +14,7 @@
 #include "platform/gdi/objects.h"
 #include "platform/window.h"
 #include "polling_user.h"
-#include "shell/palette.h"
+#include "document/palette.h"
 #include "text/annotation_slots.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include "platform/gdi/objects.h"
 #include "platform/gdi/text.h"
 #include "platform/headless/headless_backend.h"
-#include "shell/fill_brushes.h"
-#include "shell/graph_document.h"
-#include "shell/palette.h"
+#include "document/fill_brushes.h"
+#include "document/graph_document.h"
+#include "document/palette.h"
 
 struct ChartPoint {
   double x, y;

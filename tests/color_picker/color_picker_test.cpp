@@ -24,7 +24,7 @@
 #include "resources/command_ids.h"
 #include "shell/command_dispatch.h"
 #include "shell/dialog_procedures.h"
-#include "shell/palette.h"
+#include "document/palette.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "data_graphs/xy_segment.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/text.h"
-#include "shell/palette.h"
+#include "document/palette.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "platform/window.h"
 #include "resources/file_dialog_templates.h"
 #include "resources/resource_registry.h"
-#include "shell/fixed_text.h"
+#include "document/fixed_text.h"
 #include "temp_tree.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/recovery.h"
+#include "document/recovery.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/gdi/objects.h"
 #include "platform/window_system.h"
 #include "tests/support/recording_backend.h"
-#include "shell/recovery.h"
+#include "document/recovery.h"
 
 namespace {
 

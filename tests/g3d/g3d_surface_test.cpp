@@ -9,8 +9,8 @@
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/objects.h"
 #include "platform/window.h"
-#include "shell/palette.h"
-#include "shell/recovery.h"
+#include "document/palette.h"
+#include "document/recovery.h"
 #include "tests/support/recording_backend.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "shell/graph_document.h"
+#include "document/graph_document.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "shell/message_boxes.h"
+#include "document/message_boxes.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,6 +11,7 @@
 #include "platform/message_box.h"
 #include "recording_backend.h"
 #include "shell/config_file.h"
+#include "shell/document_reset.h"
 #include "shell/config_format.h"
 
 namespace fs = std::filesystem;

@@ -10,7 +10,7 @@
 
 #include "platform/backend.h"
 #include "platform/message_box.h"
-#include "shell/graph_document.h"
+#include "document/graph_document.h"
 
 struct RecordedBox {
   win::MessageBoxRequest request;

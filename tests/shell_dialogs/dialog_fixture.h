@@ -12,7 +12,7 @@
 #include "platform/resources.h"
 #include "platform/window.h"
 #include "tests/support/recording_backend.h"
-#include "shell/graph_document.h"
+#include "document/graph_document.h"
 
 class DialogFixture : public testing::Test {
  protected:

@@ -3,9 +3,9 @@
 #include <set>
 
 #include "program_fixture.h"
-#include "shell/fill_brushes.h"
+#include "document/fill_brushes.h"
 #include "shell/print_dispatch.h"
-#include "shell/recovery.h"
+#include "document/recovery.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/resources.h"
 #include "platform/window.h"
-#include "shell/graph_document.h"
-#include "shell/palette.h"
+#include "document/graph_document.h"
+#include "document/palette.h"
 #include "shell/win_main.h"
 
 namespace shell_testing {

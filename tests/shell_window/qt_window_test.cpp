@@ -11,8 +11,8 @@
 #include "platform/window.h"
 #include "resources/command_ids.h"
 #include "shell/config_file.h"
-#include "shell/graph_document.h"
-#include "shell/palette.h"
+#include "document/graph_document.h"
+#include "document/palette.h"
 #include "shell/win_main.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "platform/gdi/objects.h"
 #include "platform/gdi/text.h"
-#include "shell/palette.h"
+#include "document/palette.h"
 #include "text/annotation_slots.h"
 
 namespace {

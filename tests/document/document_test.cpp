@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "shell/graph_document.h"
+#include "document/graph_document.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/message_boxes.h"
+#include "document/message_boxes.h"
 
 #include <cstdarg>
 #include <cstdio>

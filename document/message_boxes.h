@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "shell/graph_document.h"
+#include "document/graph_document.h"
 
 // Information icon and an OK button; returns the button pressed.
 int ShowNote(GraphDocument& doc, std::string_view caption, std::string_view text);

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/gdi/device_context.h"
-#include "shell/pixel_rounding.h"
+#include "document/pixel_rounding.h"
 
 // MoveTo(x1, y1), LineTo(x2, y2): the end point itself is not painted.
 void DrawLine(gdi::DeviceContext& dc, std::int16_t x1, std::int16_t y1, std::int16_t x2,

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "shell/fixed_text.h"
+#include "document/fixed_text.h"
 
 constexpr int kFilePatternSize = 16;     // 15 characters
 constexpr int kDialogFileNameSize = 96;  // the name field takes 80 characters

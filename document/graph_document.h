@@ -9,11 +9,11 @@
 #include <array>
 #include <cstdint>
 
-#include "data_graphs/data_sets.h"
-#include "editor/file_dialog_state.h"
+#include "document/data_sets.h"
+#include "document/file_dialog_state.h"
 #include "platform/gdi/color.h"
 #include "platform/gdi/geometry.h"
-#include "shell/fixed_text.h"
+#include "document/fixed_text.h"
 
 // What the client area shows: a Draw id (a graph), a Print id (a print of that graph), the start
 // screen, the image view, blank, or the id of the last command (which draws nothing).
@@ -195,11 +195,8 @@ struct GraphDocument : DataSets {
 // The running program's document.
 GraphDocument& TheDocument();
 
-// Defaults, cleared data sets, titles, expressions and annotations, then the configuration file
-// (which shows a note when it is missing).
-void ResetDocument(GraphDocument& doc);
-
-// ResetDocument without the configuration file.
+// Defaults, cleared data sets, titles, expressions and annotations; the program's full reset
+// also reads the configuration file (shell/document_reset.h).
 void ResetDocumentDefaults(GraphDocument& doc);
 
 // Empties every annotation slot and returns the text style to its defaults.

@@ -1,9 +1,9 @@
-#include "shell/format_text.h"
+#include "document/format_text.h"
 
 #include <cstdarg>
 #include <cstdio>
 
-#include "shell/graph_document.h"
+#include "document/graph_document.h"
 
 std::string FormatText(const char* format, ...) {
   va_list args;

@@ -1,4 +1,4 @@
-#include "shell/drawing_helpers.h"
+#include "document/drawing_helpers.h"
 
 #include <array>
 

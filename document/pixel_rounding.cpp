@@ -1,4 +1,4 @@
-#include "shell/pixel_rounding.h"
+#include "document/pixel_rounding.h"
 
 #include <cmath>
 #include <limits>

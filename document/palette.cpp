@@ -1,4 +1,4 @@
-#include "shell/palette.h"
+#include "document/palette.h"
 
 using gdi::RGB;
 

@@ -1,4 +1,4 @@
-#include "shell/palette.h"
+#include "document/palette.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "shell/pixel_rounding.h"
+#include "document/pixel_rounding.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "platform/gdi/device_context.h"
 #include "platform/handles.h"
-#include "shell/graph_document.h"
+#include "document/graph_document.h"
 
 using BrushSet = std::array<gdi::Brush, 11>;
 

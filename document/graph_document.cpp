@@ -1,4 +1,4 @@
-#include "shell/graph_document.h"
+#include "document/graph_document.h"
 
 FillPatternBits MakeFillPatternBits() {
   // First byte of each of the eight rows; the second byte of a row is 0.

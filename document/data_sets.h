@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "shell/fixed_text.h"
+#include "document/fixed_text.h"
 
 constexpr int kPointCapacity = 1025;  // points 1..1025
 constexpr int kChartCapacity = 30;    // chart values 1..30

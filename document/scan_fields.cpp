@@ -1,4 +1,4 @@
-#include "shell/scan_fields.h"
+#include "document/scan_fields.h"
 
 #include <charconv>
 #include <cmath>

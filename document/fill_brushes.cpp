@@ -1,8 +1,8 @@
-#include "shell/fill_brushes.h"
+#include "document/fill_brushes.h"
 
 #include "platform/gdi/shapes.h"
 #include "platform/window.h"
-#include "shell/palette.h"
+#include "document/palette.h"
 
 namespace {
 

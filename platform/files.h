@@ -1,0 +1,70 @@
+#pragma once
+// Reading and replacing files safely: only regular files are read (a named pipe, a device or a
+// directory is refused without blocking), reads are bounded, and a file is replaced by writing
+// a temporary file beside it, flushing it to disk and renaming it over the old one, so that a
+// failed or short write never leaves a broken file in its place.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace win {
+
+enum class FileError {
+  None,
+  CannotOpen,  // missing, no permission, or any other open failure
+  NotRegular,  // a directory, a named pipe, a device, a socket
+  TooLarge,    // larger than the reader's limit; nothing was read
+  ReadFailed,  // an error while reading
+};
+
+// An open file descriptor, closed when the value goes out of scope.
+class FileHandle {
+ public:
+  FileHandle() = default;
+  explicit FileHandle(int fd) : fd_(fd) {}
+  ~FileHandle() { Close(); }
+  FileHandle(FileHandle&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  FileHandle& operator=(FileHandle&& other) noexcept;
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+
+  [[nodiscard]] bool IsOpen() const { return fd_ >= 0; }
+  [[nodiscard]] int Descriptor() const { return fd_; }
+  // Bytes read (0 at the end of the file), or -1 on an error; retries interrupted reads.
+  long Read(void* buffer, std::size_t size);
+  // Reads until `size` bytes or the end of the file; the count read, or -1 on an error.
+  long ReadFully(void* buffer, std::size_t size);
+  bool Close();
+
+ private:
+  int fd_ = -1;
+};
+
+struct OpenedFile {
+  FileHandle handle;
+  FileError error = FileError::None;
+  std::uintmax_t size = 0;  // the size when it was opened
+};
+
+// Opens `path` for reading only if it is a regular file. Opening never blocks (a named pipe
+// without a writer is refused at once).
+OpenedFile OpenRegularFile(const std::filesystem::path& path);
+
+struct FileContents {
+  std::string bytes;
+  FileError error = FileError::None;
+};
+
+// The whole of a regular file of at most `maxBytes` bytes; a larger file is refused with
+// TooLarge before anything is read.
+FileContents ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes);
+
+// Replaces the contents of `path` with `bytes`: a temporary file in the same folder is written,
+// flushed to disk and renamed over `path`. False when anything failed; `path` is then as it
+// was and no temporary file is left behind.
+bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace win
