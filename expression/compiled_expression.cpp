@@ -109,35 +109,39 @@ void CompiledExpression::Compile(const char* scanText) {
 }
 
 bool CompiledExpression::Run(double x, double y, double& value) const {
-  // Each pending operand of the program is a value entry of the parse, so the parse's stack
-  // bounds this one.
-  std::array<double, lr_parse::kStackCapacity> stack;
-  int top = -1;
+  // The value on top is kept apart from the entries below it, so that a chain of operations on
+  // it, the usual case, works without touching memory. Each pending operand of the program is a
+  // value entry of the parse, so the parse's stack bounds the entries below.
+  std::array<double, lr_parse::kStackCapacity> below;
+  int count = 0;  // entries below the top
+  double top = 0.0;
   for (const Instruction* i = code_.data();; ++i) {
     switch (i->op) {
       case Op::PushConstant:
-        stack[++top] = i->constant;
+        below[count++] = top;
+        top = i->constant;
         break;
       case Op::PushX:
-        stack[++top] = x;
+        below[count++] = top;
+        top = x;
         break;
       case Op::PushY:
-        stack[++top] = y;
+        below[count++] = top;
+        top = y;
         break;
 // The four forms of a binary operation: right operand on the stack, a constant, X, Y.
-#define VORTELIN_BINARY(NAME, COMPUTE)                   \
-  case Op::NAME:                                         \
-    --top;                                               \
-    stack[top] = COMPUTE(stack[top], stack[top + 1]);    \
-    break;                                               \
-  case Op::NAME##Constant:                               \
-    stack[top] = COMPUTE(stack[top], i->constant);       \
-    break;                                               \
-  case Op::NAME##X:                                      \
-    stack[top] = COMPUTE(stack[top], x);                 \
-    break;                                               \
-  case Op::NAME##Y:                                      \
-    stack[top] = COMPUTE(stack[top], y);                 \
+#define VORTELIN_BINARY(NAME, COMPUTE)       \
+  case Op::NAME:                             \
+    top = COMPUTE(below[--count], top);      \
+    break;                                   \
+  case Op::NAME##Constant:                   \
+    top = COMPUTE(top, i->constant);         \
+    break;                                   \
+  case Op::NAME##X:                          \
+    top = COMPUTE(top, x);                   \
+    break;                                   \
+  case Op::NAME##Y:                          \
+    top = COMPUTE(top, y);                   \
     break;
         VORTELIN_BINARY(Add, Add)
         VORTELIN_BINARY(Subtract, Subtract)
@@ -146,13 +150,13 @@ bool CompiledExpression::Run(double x, double y, double& value) const {
         VORTELIN_BINARY(Power, RaisePower)
 #undef VORTELIN_BINARY
       case Op::Negate:
-        stack[top] = -stack[top];
+        top = -top;
         break;
       case Op::Function:
-        stack[top] = ApplyFunction(i->function, stack[top]);
+        top = ApplyFunction(i->function, top);
         break;
       case Op::Accept:
-        value = stack[top];
+        value = top;
         return true;
       case Op::Reject:
         return false;
