@@ -265,6 +265,13 @@ bool ShowWindow(HWND h, int command) {
     const gdi::Size screen = sys.backend().ScreenSize();
     w->visible = true;
     MoveWindow(h, -kFrame, -kFrame, screen.width + 2 * kFrame, screen.height + 2 * kFrame, true);
+  } else if (command == SW_SHOWMAXIMIZED) {
+    // A maximised child fills its parent's client area.
+    if (const Window* parent = sys.Find(w->parent)) {
+      const gdi::Rect area = ClientRectOf(*parent);
+      w->visible = true;
+      MoveWindow(h, 0, 0, area.Width(), area.Height(), true);
+    }
   } else if (command == SW_RESTORE || command == SW_SHOWNORMAL) {
     w->zoomed = false;
   }
