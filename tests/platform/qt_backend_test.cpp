@@ -88,6 +88,40 @@ TEST(QtBackend, EditLimitHoldsForKeysAndPasteAndUndoWorks) {
   ShutdownBackend();
 }
 
+// Hiding the scroll bars gives their room to the client area; the window keeps its size.
+TEST(QtBackend, ScrollBarsShownOrHiddenKeepTheWindowsSize) {
+  int argc = 1;
+  static char name[] = "qt_backend_test";
+  char* argv[] = {name, nullptr};
+  UseQtBackend(argc, argv);
+  WindowClass cls;
+  cls.name = "BARS";
+  cls.proc = DefWindowProc;
+  RegisterClass(cls);
+  const HWND main = CreateWindow("BARS", "Bars", WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_HSCROLL,
+                                 0, 0, 400, 300);
+  ShowWindow(main, SW_SHOW);
+  Pump();
+  QWidget* top = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowTitle() == "Bars") top = w;
+  ASSERT_NE(top, nullptr);
+  const QSize size = top->size();
+  const gdi::Rect client = GetClientRect(main);
+  for (int round = 0; round < 2; ++round) {
+    ShowScrollBar(main, SB_BOTH, false);
+    Pump();
+    EXPECT_EQ(top->size(), size) << round;
+    EXPECT_GT(GetClientRect(main).Width(), client.Width()) << round;
+    ShowScrollBar(main, SB_BOTH, true);
+    Pump();
+    EXPECT_EQ(top->size(), size) << round;
+    EXPECT_EQ(GetClientRect(main), client) << round;
+  }
+  DestroyWindow(main);
+  ShutdownBackend();
+}
+
 TEST(QtBackend, ClipboardBitmapsAndTextGoThroughTheSystemClipboard) {
   int argc = 1;
   static char name[] = "qt_backend_test";
