@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "editor/editor_files.h"
 #include "document/format_text.h"
+#include "editor/editor_files.h"
 #include "platform/menu.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
@@ -135,5 +135,6 @@ int AskSaveChanges(GraphDocument& doc, win::HWND mainWindow) {
 
 void SetEditorCaption(GraphDocument& doc, win::HWND mainWindow, std::string_view name) {
   const std::string copy(name);
-  win::SetWindowText(mainWindow, FormatScratchText(doc, "%s - EDIT: %s", kProgramName, copy.c_str()));
+  win::SetWindowText(mainWindow,
+                     FormatScratchText(doc, "%s - EDIT: %s", kProgramName, copy.c_str()));
 }

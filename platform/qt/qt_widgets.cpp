@@ -410,8 +410,7 @@ void TextEditView::ReportSelection() {
 
 void TextEditView::keyPressEvent(QKeyEvent* e) {
   if (EditKey(this, e, true, [this] { ReportSelection(); })) return;
-  ViewKeyPress(this, e, ToView,
-               [this](QKeyEvent* event) { QPlainTextEdit::keyPressEvent(event); });
+  ViewKeyPress(this, e, ToView, [this](QKeyEvent* event) { QPlainTextEdit::keyPressEvent(event); });
 }
 
 void TextEditView::inputMethodEvent(QInputMethodEvent* e) {

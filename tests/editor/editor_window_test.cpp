@@ -5,10 +5,10 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <functional>
-#include <memory>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "editor/editor_files.h"
@@ -265,8 +265,7 @@ TEST_F(EditorTest, MenuItemsGrayWithUndoClipboardAndSelection) {
         static_cast<std::uint32_t>(win::SendMessage(Edit(), win::EM_GETSEL, 0, 0));
     EXPECT_EQ(win::LOWORD(selection), 0);
     EXPECT_EQ(win::HIWORD(selection), 8);
-    for (int id : {cmd::kEditorCut, cmd::kEditorCopy, cmd::kEditorClear})
-      EXPECT_FALSE(Grayed(id));
+    for (int id : {cmd::kEditorCut, cmd::kEditorCopy, cmd::kEditorClear}) EXPECT_FALSE(Grayed(id));
   });
   Menu(cmd::kEditorCopy);
   Then([&] {

@@ -138,8 +138,8 @@ TEST(QtBackend, ScrollBarsShownOrHiddenKeepTheWindowsSize) {
   cls.name = "BARS";
   cls.proc = DefWindowProc;
   RegisterClass(cls);
-  const HWND main = CreateWindow("BARS", "Bars", WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_HSCROLL,
-                                 0, 0, 400, 300);
+  const HWND main =
+      CreateWindow("BARS", "Bars", WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_HSCROLL, 0, 0, 400, 300);
   ShowWindow(main, SW_SHOW);
   Pump();
   QWidget* top = nullptr;
