@@ -258,6 +258,17 @@ bool ShowWindow(HWND h, int command) {
   if (command == SW_HIDE) {
     w->visible = false;
     Changed(*w);
+    // A hidden child cannot keep the focus: it goes to the child's parent.
+    if (w->style & WS_CHILD) {
+      const HWND parent = w->parent;
+      for (const Window* f = sys.Find(sys.focus); f && (f->style & WS_CHILD);
+           f = sys.Find(f->parent)) {
+        if (f->handle == h) {
+          SetFocus(parent);
+          break;
+        }
+      }
+    }
     return was;
   }
   if (command == SW_SHOWMAXIMIZED && !(w->style & WS_CHILD)) {

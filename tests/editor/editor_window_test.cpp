@@ -100,7 +100,11 @@ TEST_F(EditorTest, EnteringCoversTheClientAreaAndExitBringsTheGraphBack) {
       EXPECT_TRUE(win::IsScrollBarShown(Window(), win::SB_HORZ));
       EXPECT_TRUE(win::IsScrollBarShown(Window(), win::SB_VERT));
       EXPECT_EQ(doc().displayState, 223);
+      doc().backgroundColor = 5;
     });
+    // Keys are the main window's again: Right changes the background colour.
+    script().Key(win::VK_RIGHT);
+    Then([&] { EXPECT_EQ(doc().backgroundColor, 6); });
   }
   Run();
   EXPECT_EQ(backend().StepsLeft(), 0u);
