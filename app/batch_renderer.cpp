@@ -10,6 +10,7 @@
 namespace {
 
 constexpr const char* kErrorCaption = "Error";
+constexpr int kFirstSide = 128;
 
 }  // namespace
 
@@ -30,9 +31,12 @@ BatchRenderer::BatchRenderer(GraphDocument& doc) {
       MainWindowPlacement(static_cast<std::int16_t>(win::GetSystemMetrics(win::SM_CXSCREEN)),
                           static_cast<std::int16_t>(win::GetSystemMetrics(win::SM_CYSCREEN)));
   doc.displayState = display::kBlank;
+  // A small window: the first Draw gives the client area its size, so no full-size buffer is
+  // made only to be replaced (the client area must not be empty, or the frame could not be
+  // told from it).
   const win::HWND window = win::CreateWindow(
       kMainWindowClass, "VORTELIN", win::WS_OVERLAPPEDWINDOW | win::WS_VSCROLL | win::WS_HSCROLL,
-      place.left, place.top, place.width, place.height);
+      place.left, place.top, kFirstSide, kFirstSide);
   if (!window) throw std::runtime_error("cannot create the main window");
   win::ShowWindow(window, win::SW_SHOWNORMAL);
 }
@@ -52,9 +56,12 @@ const gdi::PixelBuffer& BatchRenderer::Pixels() const {
 
 std::string BatchRenderer::Draw(gdi::Size clientSize, DisplayState drawId) {
   const win::HWND window = program_->Window();
-  const gdi::Rect frame = win::GetWindowRect(window);
-  const gdi::Size size = WindowSizeForClient(window, clientSize);
-  win::MoveWindow(window, frame.left, frame.top, size.width, size.height, false);
+  const gdi::Rect client = win::GetClientRect(window);
+  if (client.Width() != clientSize.width || client.Height() != clientSize.height) {
+    const gdi::Rect frame = win::GetWindowRect(window);
+    const gdi::Size size = WindowSizeForClient(window, clientSize);
+    win::MoveWindow(window, frame.left, frame.top, size.width, size.height, false);
+  }
 
   const std::size_t shown = win::headless::Headless().MessageBoxes().size();
   win::SendMessage(window, win::WM_COMMAND, static_cast<win::WPARAM>(drawId), 0);

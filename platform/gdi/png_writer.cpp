@@ -35,23 +35,28 @@ png_image ImageRecord(const PixelBuffer& pixels) {
   return image;
 }
 
-struct IndexedPixels {
+// PNG rows, each led by filter type 0 (none), of colour indexes into at most 256 colours; nothing
+// when the picture has more.
+struct IndexedRows {
   std::vector<ColorRef> colors;
-  std::vector<std::uint8_t> indexes;
+  std::vector<std::uint8_t> rows;
 };
 
-// The pixels as indexes into at most 256 colours, or nothing when there are more.
-std::optional<IndexedPixels> IndexColors(const PixelBuffer& pixels) {
-  IndexedPixels out;
-  out.indexes.reserve(static_cast<std::size_t>(pixels.Width()) *
-                      static_cast<std::size_t>(pixels.Height()));
+std::optional<IndexedRows> IndexedRowsOf(const PixelBuffer& pixels) {
+  IndexedRows out;
+  const auto width = static_cast<std::size_t>(pixels.Width());
+  out.rows.resize((width + 1) * static_cast<std::size_t>(pixels.Height()));
   std::unordered_map<ColorRef, std::uint8_t> index;
-  ColorRef last = 0;
+  // Runs of one colour are the rule in the program's pictures: look up only at a change.
+  ColorRef last = pixels.At(0, 0);
   std::uint8_t lastIndex = 0;
-  bool haveLast = false;
-  for (int y = 0; y < pixels.Height(); ++y)
+  index.emplace(last, 0);
+  out.colors.push_back(last);
+  std::uint8_t* to = out.rows.data();
+  for (int y = 0; y < pixels.Height(); ++y) {
+    *to++ = 0;
     for (const ColorRef c : pixels.Row(y)) {
-      if (!haveLast || c != last) {
+      if (c != last) {
         const auto [it, added] = index.try_emplace(c, static_cast<std::uint8_t>(out.colors.size()));
         if (added) {
           if (out.colors.size() == 256) return std::nullopt;
@@ -59,20 +64,79 @@ std::optional<IndexedPixels> IndexColors(const PixelBuffer& pixels) {
         }
         last = c;
         lastIndex = it->second;
-        haveLast = true;
       }
-      out.indexes.push_back(lastIndex);
+      *to++ = lastIndex;
     }
+  }
   return out;
 }
 
+std::vector<std::uint8_t> RgbRows(const PixelBuffer& pixels) {
+  std::vector<std::uint8_t> rows;
+  rows.reserve((static_cast<std::size_t>(pixels.Width()) * 3 + 1) *
+               static_cast<std::size_t>(pixels.Height()));
+  for (int y = 0; y < pixels.Height(); ++y) {
+    rows.push_back(0);
+    for (const ColorRef c : pixels.Row(y)) {
+      rows.push_back(GetRValue(c));
+      rows.push_back(GetGValue(c));
+      rows.push_back(GetBValue(c));
+    }
+  }
+  return rows;
+}
+
+// Fewer bits per index when the colours allow (1, 2 or 4), so there is less to compress.
+int IndexBits(std::size_t colors) {
+  return colors <= 2 ? 1 : colors <= 4 ? 2 : colors <= 16 ? 4 : 8;
+}
+
+template <int kBits>
+void PackRow(const std::uint8_t* from, std::size_t width, std::uint8_t* to) {
+  constexpr std::size_t kPerByte = 8 / kBits;
+  std::size_t x = 0;
+  for (; x + kPerByte <= width; x += kPerByte) {
+    unsigned byte = 0;
+    for (std::size_t k = 0; k < kPerByte; ++k) byte = (byte << kBits) | from[x + k];
+    *to++ = static_cast<std::uint8_t>(byte);
+  }
+  if (x < width) {  // the last byte of the row, filled up with zero bits
+    unsigned byte = 0;
+    for (std::size_t k = 0; k < kPerByte; ++k) byte = (byte << kBits) | (x + k < width ? from[x + k] : 0u);
+    *to = static_cast<std::uint8_t>(byte);
+  }
+}
+
+std::vector<std::uint8_t> PackRows(const std::vector<std::uint8_t>& rows, std::size_t width,
+                                   int bits) {
+  if (bits == 8) return rows;
+  const std::size_t perByte = 8 / static_cast<std::size_t>(bits);
+  const std::size_t packedWidth = (width + perByte - 1) / perByte;
+  const std::size_t height = rows.size() / (width + 1);
+  std::vector<std::uint8_t> packed((packedWidth + 1) * height, 0);
+  for (std::size_t y = 0; y < height; ++y) {
+    const std::uint8_t* from = rows.data() + y * (width + 1) + 1;
+    std::uint8_t* to = packed.data() + y * (packedWidth + 1) + 1;  // the filter byte stays 0
+    if (bits == 1) PackRow<1>(from, width, to);
+    if (bits == 2) PackRow<2>(from, width, to);
+    if (bits == 4) PackRow<4>(from, width, to);
+  }
+  return packed;
+}
+
+// zlib data of the rows; run-length matching is fast and suits pictures made of flat runs.
 std::optional<std::string> Deflate(const std::vector<std::uint8_t>& data) {
-  uLongf size = compressBound(static_cast<uLong>(data.size()));
-  std::string out(size, '\0');
-  if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, data.data(),
-                static_cast<uLong>(data.size()), Z_BEST_SPEED) != Z_OK)
-    return std::nullopt;
-  out.resize(size);
+  z_stream stream{};
+  if (deflateInit2(&stream, 1, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) return std::nullopt;
+  std::string out(deflateBound(&stream, static_cast<uLong>(data.size())), '\0');
+  stream.next_in = const_cast<Bytef*>(data.data());
+  stream.avail_in = static_cast<uInt>(data.size());
+  stream.next_out = reinterpret_cast<Bytef*>(out.data());
+  stream.avail_out = static_cast<uInt>(out.size());
+  const int result = deflate(&stream, Z_FINISH);
+  out.resize(stream.total_out);
+  deflateEnd(&stream);
+  if (result != Z_STREAM_END) return std::nullopt;
   return out;
 }
 
@@ -95,26 +159,11 @@ void AppendChunk(std::string& out, const char* type, const std::string& data) {
 std::optional<std::string> EncodePng(const PixelBuffer& pixels) {
   if (pixels.Width() <= 0 || pixels.Height() <= 0) return std::nullopt;
   try {
-    const std::optional<IndexedPixels> indexed = IndexColors(pixels);
-    std::vector<std::uint8_t> rows;  // each row starts with filter type 0 (none)
-    if (indexed) {
-      rows.reserve(indexed->indexes.size() + static_cast<std::size_t>(pixels.Height()));
-      const auto width = static_cast<std::size_t>(pixels.Width());
-      for (std::size_t y = 0; y < static_cast<std::size_t>(pixels.Height()); ++y) {
-        rows.push_back(0);
-        rows.insert(rows.end(), indexed->indexes.begin() + y * width,
-                    indexed->indexes.begin() + (y + 1) * width);
-      }
-    } else {
-      for (int y = 0; y < pixels.Height(); ++y) {
-        rows.push_back(0);
-        for (const ColorRef c : pixels.Row(y)) {
-          rows.push_back(GetRValue(c));
-          rows.push_back(GetGValue(c));
-          rows.push_back(GetBValue(c));
-        }
-      }
-    }
+    std::optional<IndexedRows> indexed = IndexedRowsOf(pixels);
+    const int bits = indexed ? IndexBits(indexed->colors.size()) : 8;
+    const std::vector<std::uint8_t> rows =
+        indexed ? PackRows(indexed->rows, static_cast<std::size_t>(pixels.Width()), bits)
+                : RgbRows(pixels);
     const std::optional<std::string> compressed = Deflate(rows);
     if (!compressed) return std::nullopt;
 
@@ -122,7 +171,7 @@ std::optional<std::string> EncodePng(const PixelBuffer& pixels) {
     std::string header;
     AppendBigEndian(header, static_cast<std::uint32_t>(pixels.Width()));
     AppendBigEndian(header, static_cast<std::uint32_t>(pixels.Height()));
-    header += static_cast<char>(8);                  // bit depth
+    header += static_cast<char>(bits);               // bits per index or channel
     header += static_cast<char>(indexed ? 3 : 2);    // indexed or RGB
     header += std::string("\0\0\0", 3);              // deflate, adaptive filtering, no interlace
     AppendChunk(png, "IHDR", header);

@@ -56,13 +56,18 @@ gdi::PixelBuffer DecodePng(const std::string& bytes) {
 TEST(RenderFiles, PngHoldsEveryPixelIndexedOrNot) {
   struct PngCase {
     int width, height, colors;
+    std::uint8_t bits;       // per index or channel
     std::uint8_t colorType;  // 3 indexed, 2 RGB
   };
-  for (const PngCase c : {PngCase{1, 1, 1, 3}, PngCase{97, 31, 64, 3}, PngCase{40, 40, 256, 3},
-                          PngCase{40, 40, 257, 2}, PngCase{300, 7, 1000, 2}}) {
+  const PngCase cases[] = {
+      {1, 1, 1, 1, 3},    {97, 5, 2, 1, 3},     {13, 9, 3, 2, 3},     {33, 31, 16, 4, 3},
+      {97, 31, 64, 8, 3}, {40, 40, 256, 8, 3},  {40, 40, 257, 8, 2},  {300, 7, 1000, 8, 2},
+  };
+  for (const PngCase& c : cases) {
     const gdi::PixelBuffer pixels = Picture(c.width, c.height, c.colors);
     const std::optional<std::string> png = gdi::EncodePng(pixels);
     ASSERT_TRUE(png) << c.colors;
+    EXPECT_EQ(static_cast<std::uint8_t>((*png)[24]), c.bits) << c.colors;
     EXPECT_EQ(static_cast<std::uint8_t>((*png)[25]), c.colorType) << c.colors;
     EXPECT_TRUE(SamePixels(DecodePng(*png), pixels)) << c.width << "x" << c.height;
   }
