@@ -52,6 +52,12 @@ class RenderCommand : public ::testing::Test {
   void Write(const std::string& name, const std::string& text) {
     std::ofstream(dir_ / name, std::ios::binary) << text;
   }
+  std::string Contents(const std::string& name) const {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
   bool Exists(const std::string& name) const { return fs::exists(dir_ / name); }
   // Files in the folder other than the ones the test wrote.
   std::vector<std::string> Leftovers() const {
@@ -138,6 +144,10 @@ TEST_F(RenderCommand, JobsFileReportsFailingJobsByLineAndRendersTheRest) {
   EXPECT_NE(run.errors.find("jobs.txt:6: a quote is not closed"), std::string::npos) << run.errors;
   for (const char* name : {"one.png", "three.pdf", "five.png"}) EXPECT_TRUE(Exists(name)) << name;
   for (const char* name : {"two.png", "four.png"}) EXPECT_FALSE(Exists(name)) << name;
+
+  // A job draws the same picture after other jobs as in a process of its own.
+  ASSERT_EQ(Render("--size 300x200 --graph g3d --expr 'cos(x*y)' -o alone.png").status, 0);
+  EXPECT_EQ(Contents("alone.png"), Contents("five.png"));
 }
 
 }  // namespace
