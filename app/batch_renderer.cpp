@@ -27,16 +27,15 @@ BatchRenderer::BatchRenderer(GraphDocument& doc) {
   RegisterProgramResources();
   program_ = std::make_shared<MainWindow>(doc);
   if (!RegisterMainWindowClass(program_)) throw std::runtime_error("window class exists");
-  const WindowPlacement place =
+  WindowPlacement place =
       MainWindowPlacement(static_cast<std::int16_t>(win::GetSystemMetrics(win::SM_CXSCREEN)),
                           static_cast<std::int16_t>(win::GetSystemMetrics(win::SM_CYSCREEN)));
   doc.displayState = display::kBlank;
   // A small window: the first Draw gives the client area its size, so no full-size buffer is
   // made only to be replaced (the client area must not be empty, or the frame could not be
   // told from it).
-  const win::HWND window = win::CreateWindow(
-      kMainWindowClass, "VORTELIN", win::WS_OVERLAPPEDWINDOW | win::WS_VSCROLL | win::WS_HSCROLL,
-      place.left, place.top, kFirstSide, kFirstSide);
+  place.width = place.height = kFirstSide;
+  const win::HWND window = CreateMainWindow(place);
   if (!window) throw std::runtime_error("cannot create the main window");
   win::ShowWindow(window, win::SW_SHOWNORMAL);
 }
