@@ -130,18 +130,18 @@ bool CompiledExpression::Run(double x, double y, double& value) const {
         top = y;
         break;
 // The four forms of a binary operation: right operand on the stack, a constant, X, Y.
-#define VORTELIN_BINARY(NAME, COMPUTE)       \
-  case Op::NAME:                             \
-    top = COMPUTE(below[--count], top);      \
-    break;                                   \
-  case Op::NAME##Constant:                   \
-    top = COMPUTE(top, i->constant);         \
-    break;                                   \
-  case Op::NAME##X:                          \
-    top = COMPUTE(top, x);                   \
-    break;                                   \
-  case Op::NAME##Y:                          \
-    top = COMPUTE(top, y);                   \
+#define VORTELIN_BINARY(NAME, COMPUTE)  \
+  case Op::NAME:                        \
+    top = COMPUTE(below[--count], top); \
+    break;                              \
+  case Op::NAME##Constant:              \
+    top = COMPUTE(top, i->constant);    \
+    break;                              \
+  case Op::NAME##X:                     \
+    top = COMPUTE(top, x);              \
+    break;                              \
+  case Op::NAME##Y:                     \
+    top = COMPUTE(top, y);              \
     break;
         VORTELIN_BINARY(Add, Add)
         VORTELIN_BINARY(Subtract, Subtract)

@@ -23,8 +23,7 @@ class ExpressionCache {
   // value bit for bit, the same status, the text upper-cased on success and unchanged otherwise,
   // and the same calculation errors thrown at the same points (status 0 and the text unchanged
   // then).
-  double Evaluate(std::span<char> text, std::int16_t& status, double variableX,
-                  double variableY);
+  double Evaluate(std::span<char> text, std::int16_t& status, double variableX, double variableY);
 
  private:
   struct Entry {

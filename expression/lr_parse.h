@@ -24,7 +24,8 @@ namespace lr_parse {
 // Bounds the nesting: X inside 17 pairs of parentheses fits, inside 18 it does not.
 inline constexpr int kStackCapacity = 20;
 
-inline constexpr std::uint8_t kNumberState = 8;  // after shifting a number; reduces R12 on any token
+inline constexpr std::uint8_t kNumberState =
+    8;  // after shifting a number; reduces R12 on any token
 
 // Left uninitialised on purpose: an entry is always written before it is read.
 template <typename Value>

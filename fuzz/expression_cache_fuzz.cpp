@@ -70,7 +70,7 @@ class Input {
 struct Outcome {
   std::int16_t status = -1;
   std::uint64_t valueBits = 0;
-  int error = -1;  // none, else the CalculationErrorKind
+  int error = -1;          // none, else the CalculationErrorKind
   std::vector<char> text;  // the whole buffer afterwards
 
   bool operator==(const Outcome&) const = default;
@@ -96,16 +96,14 @@ void Compare(ExpressionCache& cache, std::span<char> plain, std::span<char> cach
       (!plain.empty() && std::memcmp(plain.data(), cached.data(), plain.size()) != 0)) {
     std::abort();  // the harness's own fault: the two copies differ before the call
   }
-  const Outcome expected = Run(
-      [x, y](std::span<char> text, std::int16_t& status) {
-        return EvaluateExpression(text, status, x, y);
-      },
-      plain);
-  const Outcome actual = Run(
-      [&cache, x, y](std::span<char> text, std::int16_t& status) {
-        return cache.Evaluate(text, status, x, y);
-      },
-      cached);
+  const Outcome expected =
+      Run([x, y](std::span<char> text,
+                 std::int16_t& status) { return EvaluateExpression(text, status, x, y); },
+          plain);
+  const Outcome actual =
+      Run([&cache, x, y](std::span<char> text,
+                         std::int16_t& status) { return cache.Evaluate(text, status, x, y); },
+          cached);
   if (!(expected == actual)) std::abort();
 }
 
@@ -145,8 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   auto round = [&](double rx, double ry) {
     for (std::size_t t = 0; t < texts.size(); ++t) {
-      Compare(cache, {plain[t].get(), texts[t].size()}, {cached[t].get(), texts[t].size()}, rx,
-              ry);
+      Compare(cache, {plain[t].get(), texts[t].size()}, {cached[t].get(), texts[t].size()}, rx, ry);
     }
   };
 
@@ -166,9 +163,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t length = texts[t].size();
     if (length == 0) continue;
     const std::size_t at = (t * 7 + choice) % length;
-    const char edit = static_cast<char>(texts[(t + 1) % texts.size()].empty()
-                                            ? 'x'
-                                            : texts[(t + 1) % texts.size()][0]);
+    const char edit = static_cast<char>(
+        texts[(t + 1) % texts.size()].empty() ? 'x' : texts[(t + 1) % texts.size()][0]);
     plain[t][at] = edit;
     cached[t][at] = edit;
   }

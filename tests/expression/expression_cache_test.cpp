@@ -68,8 +68,8 @@ TEST(ExpressionCache, AgreesWithTheRescanningEvaluator) {
   const std::vector<std::string> texts = {
       // Every operator with its right operand pushed, a constant, X or Y, and the order of
       // operands kept.
-      "X-Y", "Y-X", "X/Y", "Y/X", "X-2", "2-X", "X/4", "4/X", "X^Y", "Y^X", "X^2", "2^X",
-      "X*(Y+1)", "(X+1)*(Y-1)", "2^3^X", "8/X/2", "2-3-X", "X-(3-Y)",
+      "X-Y", "Y-X", "X/Y", "Y/X", "X-2", "2-X", "X/4", "4/X", "X^Y", "Y^X", "X^2", "2^X", "X*(Y+1)",
+      "(X+1)*(Y-1)", "2^3^X", "8/X/2", "2-3-X", "X-(3-Y)",
       // Unary minus, on literals (which may be pushed negated), on X and on sub-expressions.
       "-2^2", "-X^2", "2^-2", "X*-3", "2--X", "-(-X)", "-SQR(X)", "-0", "-(0)", "-X", "0*-X",
       // Every function.
@@ -83,8 +83,8 @@ TEST(ExpressionCache, AgreesWithTheRescanningEvaluator) {
       std::string(17, '(') + "X" + std::string(17, ')'),
       std::string(18, '(') + "X" + std::string(18, ')'), "\tx", "x\xE9"};
   const std::vector<std::pair<double, double>> points = {
-      {0.0, 0.0}, {-0.0, 2.0}, {1.5, -2.0}, {-3.25, 0.5}, {40000.4, 1E300},
-      {710.0, -1E-310}, {kInf, 1.0}, {2.0, -kInf}, {kNaN, 3.0}, {0.5, kNaN}};
+      {0.0, 0.0},       {-0.0, 2.0}, {1.5, -2.0},  {-3.25, 0.5}, {40000.4, 1E300},
+      {710.0, -1E-310}, {kInf, 1.0}, {2.0, -kInf}, {kNaN, 3.0},  {0.5, kNaN}};
 
   ExpressionCache cache;
   for (const std::string& text : texts) {
