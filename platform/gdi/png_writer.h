@@ -1,6 +1,7 @@
 #pragma once
-// Writes any pixel buffer as an 8-bit RGB PNG file.
+// Writes any pixel buffer as an 8-bit RGB (or RGBA) PNG file.
 
+#include <optional>
 #include <string>
 
 #include "platform/gdi/pixel_buffer.h"
@@ -12,7 +13,9 @@ struct PngResult {
   std::string error;  // empty when ok
 };
 
-// Never throws; a file that cannot be written gives ok = false and the reason.
-[[nodiscard]] PngResult WritePng(const PixelBuffer& pixels, const std::string& path);
+// Never throws; a file that cannot be written gives ok = false and the reason. Pixels of the
+// colour `transparent`, when given, are written fully transparent (an RGBA file).
+[[nodiscard]] PngResult WritePng(const PixelBuffer& pixels, const std::string& path,
+                                 std::optional<ColorRef> transparent = std::nullopt);
 
 }  // namespace gdi

@@ -79,12 +79,16 @@ void SyncModifiers(const QKeyEvent* event) {
   }
 }
 
+}  // namespace
+
 void ForwardKey(QKeyEvent* event, bool down) {
   SyncModifiers(event);
   const int vk = VirtualKey(*event);
   if (vk == 0) return;
   input::Key(vk, down, down ? Character(*event) : 0);
 }
+
+namespace {
 
 UINT MouseMessage(Qt::MouseButton button, bool down, bool dbl) {
   if (button == Qt::RightButton)
@@ -137,10 +141,6 @@ char EditCharacter(const QKeyEvent* e) {
   return c;
 }
 
-void TakeFocus(HWND h) {
-  if (IsWindow(h) && GetFocus() != h) SetFocus(h);
-}
-
 template <typename View>
 bool EditKey(View* view, QKeyEvent* e, bool down, auto reportSelection) {
   const HWND h = view->Window();
@@ -163,6 +163,10 @@ bool EditKey(View* view, QKeyEvent* e, bool down, auto reportSelection) {
 }
 
 }  // namespace
+
+void TakeFocus(HWND h) {
+  if (IsWindow(h) && GetFocus() != h) SetFocus(h);
+}
 
 // ---- ClientView --------------------------------------------------------------------------
 
