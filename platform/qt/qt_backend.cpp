@@ -562,6 +562,10 @@ void QtBackend::SyncTop(detail::Window& w, View& view) {
   if (w.visible && !top->isVisible()) {
     top->show();
     view.shownOnce = true;
+    // The control given the focus before the window showed takes it now.
+    if (auto focus = views_.find(GetFocus().id); focus != views_.end() && focus->second.widget &&
+                                                 detail::TopLevelOf(GetFocus()) == w.handle)
+      focus->second.widget->setFocus();
   } else if (!w.visible && top->isVisible()) {
     top->hide();
   }

@@ -344,7 +344,27 @@ void LineEditView::keyReleaseEvent(QKeyEvent* e) {
 
 void LineEditView::focusInEvent(QFocusEvent* e) {
   QLineEdit::focusInEvent(e);
+  // The control's selection, kept while it had no focus, shows again.
+  if (const detail::Window* w = detail::HasSystem() ? detail::System().Find(window_) : nullptr;
+      w && w->edit && e->reason() != Qt::TabFocusReason && e->reason() != Qt::BacktabFocusReason &&
+      e->reason() != Qt::MouseFocusReason) {
+    syncing = true;
+    const int anchor = static_cast<int>(w->edit->Anchor());
+    const int caret = static_cast<int>(w->edit->Caret());
+    if (anchor == caret)
+      setCursorPosition(caret);
+    else
+      setSelection(anchor, caret - anchor);
+    syncing = false;
+  }
   TakeFocus(window_);
+}
+
+void LineEditView::focusOutEvent(QFocusEvent* e) {
+  // Qt drops the selection when the focus leaves; the control keeps it.
+  syncing = true;
+  QLineEdit::focusOutEvent(e);
+  syncing = false;
 }
 
 TextEditView::TextEditView(HWND window, QWidget* parent) : QPlainTextEdit(parent), window_(window) {
