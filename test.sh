@@ -19,6 +19,7 @@ scripts/fuzz.sh "${VORTELIN_FUZZ_SECONDS:-15}"
 echo "== optimised build and window smoke test"
 scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORTELIN_TESTS=OFF -DVORTELIN_BENCH=ON
 scripts/smoke.sh build
+scripts/hidpi.sh build
 
 echo "== Debian package"
 scripts/check_package.sh "$(scripts/package.sh build)"

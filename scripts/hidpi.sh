@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # hidpi.sh BUILDDIR: starts the program in a 2048 x 1536 virtual display with QT_SCALE_FACTOR=2
 # and checks, in a screenshot, that the graph area shows every pixel of the drawing as an exact
-# 2 x 2 block of one colour (no smoothing, no uneven scaling).
+# 2 x 2 block of one colour (no smoothing, no uneven scaling). HIDPI_SCALE=1.5 shows that the
+# check fails when the scale is not whole.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=$1
@@ -11,6 +12,7 @@ if [[ ! -x "$dir/app/vortelin" ]]; then
 fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+[[ -n "${HIDPI_KEEP:-}" ]] && trap 'cp "$work"/screen.xwd "$HIDPI_KEEP"; rm -rf "$work"' EXIT
 program=$(realpath "$dir/app/vortelin")
 printf '%s\n' "0 14 13 12 11 10 9 8 7 6 5 " "1101 1 1 1 1 1 1 1 1 1 1 " 5.000000 \
   15 1 15 1 1 1 1 1 1 531 2 4 1 1 0 > "$work/vortelin.cfg"
@@ -18,7 +20,7 @@ printf '%s\n' "0 14 13 12 11 10 9 8 7 6 5 " "1101 1 1 1 1 1 1 1 1 1 1 " 5.000000
 inside() {
   local program=$1 work=$2
   cd "$work"
-  QT_SCALE_FACTOR=2 "$program" --smoke-test > "$work/log" 2>&1 &
+  QT_SCALE_FACTOR=${HIDPI_SCALE:-2} "$program" --smoke-test > "$work/log" 2>&1 &
   local pid=$!
   for _ in $(seq 1 120); do
     grep -q "first frame" "$work/log" && break
@@ -39,23 +41,28 @@ timeout 120 xvfb-run -a -s "-screen 0 2048x1536x24" \
 xwd=$work/screen.xwd
 [[ -s "$xwd" ]] || { echo "hidpi: no screenshot"; exit 1; }
 field() { od -An -tu1 -j "$1" -N4 "$xwd" | awk '{print $1*16777216+$2*65536+$3*256+$4}'; }
-header=$(field 0); width=$(field 16); height=$(field 20); bits=$(field 44)
-line=$(field 48); colours=$(field 76)
-(( bits == 32 && width == 2048 && height == 1536 )) ||
-  { echo "hidpi: unexpected screen ${width}x$height, $bits bits"; exit 1; }
-# One text line per screen row, one 8-digit word per pixel.
+header=$(field 0); width=$(field 16); height=$(field 20); bits=$(field 44); line=$(field 48)
+colours=$(field 76)
+stride=$((bits / 8))  # bytes of a pixel: 3 or 4, rows padded to `line` bytes
+(( width == 2048 && height == 1536 && (stride == 3 || stride == 4) )) ||
+  { echo "hidpi: unexpected screen ${width}x$height, $bits bits a pixel"; exit 1; }
+# One text line per screen row, one word of hex digits per pixel, its bytes in file order.
 tail -c +$((header + colours * 12 + 1)) "$xwd" | od -An -v -tx1 -w"$line" |
-  awk -v width="$width" '
-    { row = ""; for (i = 1; i <= 4 * width; i += 4) row = row $i $(i + 1) $(i + 2) $(i + 3) " "; print row }' \
-  > "$work/rows"
-# The graph area: the box of the start screen colours that appear nowhere else (magenta, cyan).
+  awk -v width="$width" -v stride="$stride" '
+    { row = ""
+      for (i = 1; i <= stride * width; i += stride) {
+        for (k = 0; k < stride; ++k) row = row $(i + k)
+        row = row " "
+      }
+      print row }' > "$work/rows"
+# The graph area: the box of start screen colours that appear nowhere else (magenta, cyan,
+# yellow).
 awk -v width="$width" '
-  function key(w) { return w }
   {
     n = split($0, px, " ")
     for (x = 1; x <= n; ++x) {
       p = px[x]
-      if (p == "00ff00ff" || p == "ff00ff00" || p == "00ffff00" || p == "0000ffff" || p == "ffff0000") {
+      if (p ~ /^(00)?ff00ff(00)?$/ || p ~ /^(00)?ffff00(00)?$/ || p ~ /^(00)?00ffff(00)?$/) {
         if (!found || x < left) left = x; if (!found || x > right) right = x
         if (!found) top = NR; bottom = NR; found = 1
       }

@@ -76,6 +76,7 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
 void HelpWindow::SetText(const QString& markdown) {
   browser_->document()->setMarkdown(markdown, QTextDocument::MarkdownDialectGitHub);
   NameHeadings();
+  browser_->moveCursor(QTextCursor::Start);  // the first page shows, with the contents
 }
 
 // Gives each heading the anchor name the contents links use.
