@@ -13,8 +13,9 @@
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: export_resources icon SIZE(16..1024) OUT.png\n"
-                       "       export_resources help OUT.md\n");
+  std::fprintf(stderr,
+               "usage: export_resources icon SIZE(16..1024) OUT.png\n"
+               "       export_resources help OUT.md\n");
   return 2;
 }
 

@@ -132,8 +132,8 @@ bool MoveInRadioGroup(Window& dialog, HWND from, bool backward) {
   for (HWND r : RadioGroupOf(dialog, from))
     if (Window* rw = sys.Find(r); rw && (r == from || Focusable(*rw))) group.push_back(r);
   if (group.size() < 2) return false;
-  const auto at = static_cast<std::size_t>(std::find(group.begin(), group.end(), from) -
-                                           group.begin());
+  const auto at =
+      static_cast<std::size_t>(std::find(group.begin(), group.end(), from) - group.begin());
   const HWND next = group[(at + (backward ? group.size() - 1 : 1)) % group.size()];
   SetFocus(next);
   SendMessage(next, kUserClick, 0, 0);

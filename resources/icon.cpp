@@ -101,8 +101,7 @@ gdi::PixelBuffer Halved(const gdi::PixelBuffer& source) {
 
 gdi::PixelBuffer ProgramIconAtSize(int size) {
   const gdi::PixelBuffer icon = ProgramIconImage();
-  const gdi::PixelBuffer base =
-      size >= kIconSize ? Enlarged(icon, size / kIconSize) : Halved(icon);
+  const gdi::PixelBuffer base = size >= kIconSize ? Enlarged(icon, size / kIconSize) : Halved(icon);
   if (base.Width() >= size) return base;
   gdi::PixelBuffer out(size, size, kIconMargin);
   const int margin = (size - base.Width()) / 2;
@@ -113,7 +112,8 @@ gdi::PixelBuffer ProgramIconAtSize(int size) {
 
 namespace {
 
-const resources::ResourceRegistrar registrar(
-    [] { win::RegisterIconResource(kIconName, ProgramIconImage()); });
+const resources::ResourceRegistrar registrar([] {
+  win::RegisterIconResource(kIconName, ProgramIconImage());
+});
 
 }  // namespace

@@ -358,8 +358,8 @@ QIcon ClassIcon(const detail::Window& w) {
                      pixels->Height(), pixels->Width() * 4, QImage::Format_RGBX8888);
   QIcon icon;
   for (int factor : {1, 2, 3, 4, 8})
-    icon.addPixmap(QPixmap::fromImage(image.scaled(image.size() * factor, Qt::IgnoreAspectRatio,
-                                                   Qt::FastTransformation)));
+    icon.addPixmap(QPixmap::fromImage(
+        image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
   return icon;
 }
 
@@ -563,8 +563,8 @@ void QtBackend::SyncTop(detail::Window& w, View& view) {
     top->show();
     view.shownOnce = true;
     // The control given the focus before the window showed takes it now.
-    if (auto focus = views_.find(GetFocus().id); focus != views_.end() && focus->second.widget &&
-                                                 detail::TopLevelOf(GetFocus()) == w.handle)
+    if (auto focus = views_.find(GetFocus().id);
+        focus != views_.end() && focus->second.widget && detail::TopLevelOf(GetFocus()) == w.handle)
       focus->second.widget->setFocus();
   } else if (!w.visible && top->isVisible()) {
     top->hide();

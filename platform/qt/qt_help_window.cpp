@@ -51,9 +51,8 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
   bar->addWidget(next);
   bar->addWidget(previous);
   findBar_->hide();
-  QObject::connect(findField_, &QLineEdit::returnPressed, this, [this] {
-    FindNext(QGuiApplication::keyboardModifiers() & Qt::ShiftModifier);
-  });
+  QObject::connect(findField_, &QLineEdit::returnPressed, this,
+                   [this] { FindNext(QGuiApplication::keyboardModifiers() & Qt::ShiftModifier); });
   QObject::connect(next, &QPushButton::clicked, this, [this] { FindNext(false); });
   QObject::connect(previous, &QPushButton::clicked, this, [this] { FindNext(true); });
 
@@ -99,8 +98,8 @@ void HelpWindow::ShowBeside(const QWidget* owner) {
     const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     const int width = std::min(640, area.width() / 2);
-    const int height = std::min(owner ? std::max(owner->frameGeometry().height(), 480) : 600,
-                                area.height());
+    const int height =
+        std::min(owner ? std::max(owner->frameGeometry().height(), 480) : 600, area.height());
     resize(width, height);
     QPoint at(area.right() - width, area.top());
     if (owner) {

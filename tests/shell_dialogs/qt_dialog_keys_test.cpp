@@ -11,13 +11,13 @@
 #include <fstream>
 #include <functional>
 
+#include "document/graph_document.h"
 #include "editor/file_dialogs.h"
 #include "platform/backend.h"
 #include "platform/dialog.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/resources.h"
 #include "platform/window.h"
-#include "document/graph_document.h"
 #include "resources/command_ids.h"
 #include "resources/file_dialog_templates.h"
 #include "resources/prompt_dialog.h"
