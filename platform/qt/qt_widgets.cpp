@@ -6,6 +6,7 @@
 #include <QTextBlock>
 
 #include "platform/backend.h"
+#include "platform/gdi/code_page.h"
 #include "platform/qt/qt_keys.h"
 #include "platform/window.h"
 #include "platform/window_system.h"
@@ -13,12 +14,20 @@
 namespace win::qt {
 
 QString FromBytes(const std::string& text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  QString out;
+  out.reserve(static_cast<qsizetype>(text.size()));
+  for (const char byte : text) out += QChar(static_cast<char16_t>(gdi::TextToUnicode(static_cast<std::uint8_t>(byte))));
+  return out;
 }
 
 std::string ToBytes(const QString& text) {
-  const QByteArray bytes = text.toLatin1();
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  std::string out;
+  out.reserve(static_cast<std::size_t>(text.size()));
+  for (const char32_t c : text.toUcs4()) {
+    const std::optional<std::uint8_t> code = gdi::TextFromUnicode(c);
+    out += code ? static_cast<char>(*code) : '?';  // not in the program's character set
+  }
+  return out;
 }
 
 QString WithoutMnemonic(const std::string& text) {
