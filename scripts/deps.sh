@@ -16,6 +16,8 @@ packages=(
   xvfb xauth
   # screenshots of the virtual display (window smoke test)
   x11-apps
+  # the printing test's private CUPS scheduler, its PDF queue, and pdfinfo to check the output
+  cups printer-driver-cups-pdf poppler-utils
 )
 
 missing=()

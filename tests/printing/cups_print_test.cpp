@@ -21,6 +21,7 @@
 
 #include "document/fixed_text.h"
 #include "platform/profile.h"
+#include "platform/window_system.h"
 #include "platform/qt/qt_print_drivers.h"
 #include "printing/print_band.h"
 #include "resources/command_ids.h"
@@ -110,7 +111,7 @@ class PrivateScheduler {
     port_ = FreeLoopbackPort();
     Write(root_ / "etc/cupsd.conf",
           "Listen 127.0.0.1:" + std::to_string(port_) +
-              "\nLogLevel info\nPreserveJobFiles Yes\nWebInterface No\nBrowsing Off\nDefaultAuthType None\n"
+              "\nLogLevel info\nWebInterface No\nBrowsing Off\nDefaultAuthType None\n"
               "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
               "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n");
     Write(root_ / "etc/cups-files.conf",
@@ -206,14 +207,14 @@ TEST_F(CupsPrintTest, DirectPrintAndScreenPrintArriveAsOnePagePdfs) {
   StoreText(doc().mainTitle, "Through CUPS");
   doc().printMono = 0;
   const std::size_t boxes = backend().MessageBoxes().size();
-  script()
-      .ChooseMenu(cmd::kDrawXYLine)
-      .Do([&] { doc().printType = kPrintDirect; })
-      .ChooseMenu(cmd::kPrintXYLine)
-      .Do([&] { doc().printType = kPrintBestFit; })
-      .ChooseMenu(cmd::kDrawXYLine)
-      .ChooseMenu(cmd::kPrintXYLine);
-  Run();
+  // Each print in a run of its own: actions queued behind a print would be taken (and
+  // refused by the disabled window) while the print's abort procedure pumps messages.
+  for (const int type : {kPrintDirect, kPrintBestFit}) {
+    doc().printType = static_cast<std::int16_t>(type);
+    script().ChooseMenu(cmd::kDrawXYLine).ChooseMenu(cmd::kPrintXYLine);
+    win::detail::System().inputEnded = false;
+    Run();
+  }
   EXPECT_EQ(backend().MessageBoxes().size(), boxes);
 
   std::vector<fs::path> pdfs;
@@ -221,19 +222,24 @@ TEST_F(CupsPrintTest, DirectPrintAndScreenPrintArriveAsOnePagePdfs) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     pdfs = PdfsIn(root / "out");
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the last file is complete
   std::string logs;
   for (const auto& entry : fs::directory_iterator(root / "log"))
     if (entry.path().filename().string().starts_with("cups-pdf"))
       logs += entry.path().string() + ":\n" + ReadAll(entry.path());
   logs += ReadAll(root / "log/access_log");
-  fs::copy(root, "/tmp/print_debug", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   ASSERT_EQ(pdfs.size(), 2u) << logs;
   for (const auto& pdf : pdfs) {
     SCOPED_TRACE(pdf.string());
     const fs::path info = root / "log/pdfinfo.out";
     fs::remove(info);
-    ASSERT_EQ(RunToEnd({kPdfinfo, pdf.string()}, info.string()), 0) << ReadAll(info);
+    // cups-pdf may still be writing the file.
+    int status = -1;
+    for (int i = 0; i < 300 && status != 0; ++i) {
+      fs::remove(info);
+      status = RunToEnd({kPdfinfo, pdf.string()}, info.string());
+      if (status != 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_EQ(status, 0) << ReadAll(info);
     EXPECT_NE(ReadAll(info).find("Pages:           1\n"), std::string::npos) << ReadAll(info);
   }
 }
