@@ -9,6 +9,7 @@
 #include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -51,6 +52,25 @@ pid_t Spawn(const std::vector<std::string>& args, const std::string& output) {
   if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
   posix_spawn_file_actions_destroy(&actions);
   return pid;
+}
+
+// A child that ends with this process, also when the test crashes.
+pid_t SpawnTied(const std::vector<std::string>& args, const std::string& output) {
+  std::vector<char*> argv;
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  const pid_t parent = getpid();
+  const pid_t pid = fork();
+  if (pid != 0) return pid;
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
+  if (getppid() != parent) _exit(1);
+  const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  if (fd >= 0) {
+    dup2(fd, 1);
+    dup2(fd, 2);
+  }
+  execv(argv[0], argv.data());
+  _exit(127);
 }
 
 int RunToEnd(const std::vector<std::string>& args, const std::string& output) {
@@ -133,7 +153,7 @@ class PrivateScheduler {
                                            (root_ / "cups-pdf-spool").string() +
                                            "\nGrp root\nUserUMask 0000\nLog " +
                                            (root_ / "log").string() + "\n");
-    pid_ = Spawn({kCupsd, "-f", "-c", (root_ / "etc/cupsd.conf").string(), "-s",
+    pid_ = SpawnTied({kCupsd, "-f", "-c", (root_ / "etc/cupsd.conf").string(), "-s",
                   (root_ / "etc/cups-files.conf").string()},
                  (root_ / "log/cupsd.out").string());
     for (int i = 0; i < 100 && pid_ > 0 && !Accepts(port_); ++i)
