@@ -53,6 +53,7 @@ TraceEnd G3DCurveTracer::TraceCurve(double y, int nx, const CurveHeights& height
     }
 
     const gdi::Point p = projection_.Project(origin, x, h);
+    const std::optional<gdi::Point> previous = lastPoint_;
     lastPoint_ = p;
     if (!horizons_.AdmitPoint(p.x, p.y)) {
       previousHidden_ = true;
@@ -65,8 +66,10 @@ TraceEnd G3DCurveTracer::TraceCurve(double y, int nx, const CurveHeights& height
       lastMoveX_ = p.x;
     } else {
       gdi::LineTo(dc_, p.x, p.y);
+      horizons_.ExtendAlong(*previous, p);
     }
   }
+  horizons_.EndCurve();
   return TraceEnd::Completed;
 }
 
