@@ -33,6 +33,7 @@
 #include "platform/qt/qt_dialog_keys.h"
 #include "platform/qt/qt_help_window.h"
 #include "platform/qt/qt_keys.h"
+#include "platform/qt/qt_print_drivers.h"
 #include "platform/qt/qt_widgets.h"
 #include "platform/window_system.h"
 
@@ -210,6 +211,18 @@ class QtBackend final : public Backend {
   }
 
   void Beep(unsigned) override { QApplication::beep(); }
+
+  std::unique_ptr<PrintDriver> OpenPrintDriver(std::string_view driver, std::string_view device,
+                                               std::string_view port) override {
+    return MakeQtPrintDriver(driver, device, port);
+  }
+  bool HasPrintDriver(std::string_view driver) override { return IsQtPrintDriver(driver); }
+  std::string DefaultPrinter() override { return DefaultCupsPrinter(); }
+  std::optional<std::string> PrinterSetup(HWND owner, std::string_view device,
+                                          std::string_view driver, std::string_view port) override {
+    EndPolling();
+    return RunPrinterSetupDialog(ParentFor(owner), device, driver, port);
+  }
 
   void WindowCreated(HWND h) override { Sync(h); }
   void WindowChanged(HWND h) override { Sync(h); }
