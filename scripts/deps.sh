@@ -16,6 +16,9 @@ packages=(
   xvfb xauth
   # screenshots of the virtual display (window smoke test)
   x11-apps
+  # PCX files made and read by other programs (image tests and benchmark); the clipboard as
+  # other programs see it
+  netpbm imagemagick xclip
 )
 
 missing=()

@@ -234,4 +234,41 @@ TEST_F(PcxReaderTest, AFailedLoadDropsThePreviousPicture) {
   EXPECT_FALSE(image_.Palette());
 }
 
+// Files that once broke readers of this kind, kept next to the tests.
+TEST_F(PcxReaderTest, KeptMalformedFiles) {
+  const std::string ends = "PCX File Ends Early--Image Incomplete!";
+  struct Case {
+    const char* file;
+    bool loads;
+    Messages messages;
+  };
+  const Case cases[] = {
+      {"run_longer_than_line.pcx", true, {ends}},
+      {"huge_picture.pcx", false, {"PCX Image Too Large!"}},
+      {"zero_bytes_per_line.pcx", false, {"Bad PCX Bytes Per Line!"}},
+      {"negative_bytes_per_line.pcx", false, {"Bad PCX Bytes Per Line!"}},
+      {"reversed_window.pcx", false, {"Bad PCX Image Size!"}},
+      {"short_header.pcx", false, {"Error Reading PCX File Header!"}},
+      {"sixteen_colours_cut_in_a_plane.pcx", true, {ends}},
+      {"lines_wider_than_rows.pcx", true, {}},
+      {"trailer_without_data.pcx", true, {}},
+      {"run_code_at_end.pcx", true,
+       {"Error Finding 256-Color PCX Palette", "No Palette Found", "Error Reading 256-Color Palette",
+        ends}},
+  };
+  for (const Case& c : cases) {
+    messages_.clear();
+    EXPECT_EQ(image_.Load(std::string(PCX_MALFORMED_DIR) + "/" + c.file, dc_), c.loads) << c.file;
+    EXPECT_EQ(messages_, c.messages) << c.file;
+  }
+  // Lines of 40 bytes for rows of 4 pixels: each row takes the first four bytes of its line.
+  ASSERT_TRUE(image_.Load(std::string(PCX_MALFORMED_DIR) + "/lines_wider_than_rows.pcx", dc_));
+  const int rows[2][4] = {{1, 2, 3, 4}, {5, 6, 7, 8}};
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 4; ++x) {
+      const auto k = static_cast<std::uint8_t>(3 * rows[y][x]);  // trailer entry k: 3k, 3k+1, 3k+2
+      EXPECT_EQ(At(x, y), gdi::RGB(k, static_cast<std::uint8_t>(k + 1), static_cast<std::uint8_t>(k + 2)));
+    }
+}
+
 }  // namespace
