@@ -7,6 +7,9 @@
 #include "platform/messages.h"
 #include "document/graph_document.h"
 
+class PcxImage;
+class ImageView;
+
 // The procedure instances of the program's dialogs, made when the main window is created. An
 // empty procedure means that dialog is not part of this build; its commands then do nothing.
 struct DialogProcedures {
@@ -24,6 +27,9 @@ struct CommandTarget {
   GraphDocument& doc;
   win::HWND window;
   const DialogProcedures& dialogs;
+  // The main window's picture and image view; without them the image commands load nothing.
+  PcxImage* imageReader = nullptr;
+  ImageView* imageView = nullptr;
 };
 
 // Records the command as the display state, takes the editor's notifications while the editor

@@ -79,6 +79,17 @@ inline Bytes MakePcx(const PcxHeader& header, const Bytes& data, const Bytes& tr
   return out;
 }
 
+// Image data in literal codes only (bytes of 0xC0 and more as runs of one), so that a test's
+// file does not depend on the writer under test.
+inline Bytes EncodePlain(const Bytes& decoded) {
+  Bytes out;
+  for (const std::uint8_t b : decoded) {
+    if (b >= kPcxRunMarker) out.push_back(0xC1);
+    out.push_back(b);
+  }
+  return out;
+}
+
 // A colour map whose sixteen entries all differ: entry i = (16 i, 255 - 16 i, i).
 inline std::array<PcxColor, 16> DistinctColorMap() {
   std::array<PcxColor, 16> map{};
@@ -94,6 +105,10 @@ inline gdi::ColorRef MapColor(const PcxHeader& h, int i) {
 }
 
 // A 256-colour trailer: the marker and colour i = (i, 255 - i, i / 2).
+inline gdi::ColorRef GreyishColor(int i) {
+  return gdi::RGB(static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i),
+                  static_cast<std::uint8_t>(i / 2));
+}
 inline Bytes GreyishTrailer() {
   Bytes t{kPcxPaletteMarker};
   for (int i = 0; i < 256; ++i) {
