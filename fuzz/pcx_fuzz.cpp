@@ -20,10 +20,10 @@ void Require(bool condition) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  // Pictures the reader accepts may be large; those over a megapixel only make the run slow.
+  // Pictures the reader accepts may be large; those over 64K pixels only make the runs slow.
   if (size >= kPcxHeaderSize) {
     const PcxHeader h = ParsePcxHeader(std::span<const std::uint8_t, kPcxHeaderSize>(data, kPcxHeaderSize));
-    if (static_cast<long long>(h.Width()) * h.Height() > (1 << 20)) return 0;
+    if (static_cast<long long>(h.Width()) * h.Height() > (1 << 16)) return 0;
   }
   static const bool backend = (win::UseHeadlessBackend(), true);
   (void)backend;

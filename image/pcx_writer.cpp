@@ -80,20 +80,24 @@ constexpr std::size_t kFlushBytes = 1 << 16;
 int EncodeLine(std::span<const std::uint8_t> line, std::string& out) {
   const std::size_t length = line.size();
   const std::size_t start = out.size();
+  out.resize(start + 2 * length);  // the most a line can take: a prefix for every byte
+  char* o = out.data() + start;
+  const std::uint8_t* in = line.data();
   std::size_t pos = 0;
   while (pos < length) {
     std::size_t n = 0;
-    for (std::size_t k = pos; k + 1 < length && line[k] == line[k + 1] && n < 63; ++k) ++n;
+    for (std::size_t k = pos; k + 1 < length && in[k] == in[k + 1] && n < 63; ++k) ++n;
     if (n > 0) {
-      out.push_back(static_cast<char>(kPcxRunMarker + n));
-      out.push_back(static_cast<char>(line[pos]));
+      *o++ = static_cast<char>(kPcxRunMarker + n);
+      *o++ = static_cast<char>(in[pos]);
       pos += n;
     } else {
-      if (line[pos] >= kPcxRunMarker) out.push_back(static_cast<char>(0xC1));
-      out.push_back(static_cast<char>(line[pos]));
+      if (in[pos] >= kPcxRunMarker) *o++ = static_cast<char>(0xC1);
+      *o++ = static_cast<char>(in[pos]);
       ++pos;
     }
   }
+  out.resize(static_cast<std::size_t>(o - out.data()));
   return static_cast<int>(out.size() - start);
 }
 
