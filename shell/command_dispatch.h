@@ -3,9 +3,10 @@
 
 #include <cstdint>
 
+#include "document/graph_document.h"
+#include "editor/editor_window.h"
 #include "platform/handles.h"
 #include "platform/messages.h"
-#include "document/graph_document.h"
 
 class PcxImage;
 class ImageView;
@@ -27,13 +28,15 @@ struct CommandTarget {
   GraphDocument& doc;
   win::HWND window;
   const DialogProcedures& dialogs;
+  EditorHandles editor{};  // the data editor's control and the two menus
   // The main window's picture and image view; without them the image commands load nothing.
   PcxImage* imageReader = nullptr;
   ImageView* imageView = nullptr;
 };
 
 // Records the command as the display state, takes the editor's notifications while the editor
-// is open, then performs command `id`. Returns 0.
+// is open, then performs command `id`. Returns what the editor's Save and Save As report (1
+// saved, 0 not); every other command returns 0.
 std::int16_t CommandDispatch(const CommandTarget& target, int id, win::HWND control,
                              unsigned notification);
 
