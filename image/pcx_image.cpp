@@ -1,6 +1,7 @@
 #include "image/pcx_image.h"
 
 #include <algorithm>
+#include <new>
 #include <string>
 
 #include "platform/gdi/blit.h"
@@ -65,10 +66,15 @@ bool PcxImage::Load(std::string_view fileName, gdi::DeviceContext& dc) {
     report_("Cannot Create PCX Decoder");
     return false;
   }
-  {
+  try {
     WaitCursor wait;
     bitmap_ = decoder->Decode(dc);
     palette_ = decoder->TakePalette();
+  } catch (const std::bad_alloc&) {
+    // The bitmap itself (four bytes a pixel) can be more than the machine has left.
+    bitmap_.Reset();
+    report_("Insufficient Memory!");
+    return false;
   }
   if (bitmap_ && decoder->Truncated()) report_("PCX File Ends Early--Image Incomplete!");
   return static_cast<bool>(bitmap_);
