@@ -49,42 +49,24 @@ std::vector<ColorRef> StandardTable(int bitCount) {
   return t;
 }
 
-// Nearest table entry, remembering answers in a small open-addressed table: a picture holds
-// few distinct colours, and neighbouring pixels mostly repeat the last one.
+// Nearest table entry, remembering answers in a direct-mapped table: a picture holds few
+// distinct colours, so nearly every pixel is one compare away from its answer.
 class NearestIndex {
  public:
   explicit NearestIndex(const std::vector<ColorRef>& table) : table_(table) { keys_.fill(kEmpty); }
   int operator()(ColorRef c) {
     c = ColorOnly(c);
-    if (c == lastColor_) return lastIndex_;
-    if (c == otherColor_) return Remember(c, otherIndex_);  // two colours taking turns
-    std::size_t slot = Hash(c);
-    while (keys_[slot] != kEmpty) {
-      if (keys_[slot] == c) return Remember(c, indices_[slot]);
-      slot = (slot + 1) & (kSlots - 1);
+    const std::size_t slot = (c * 2654435761u) >> 20 & (kSlots - 1);
+    if (keys_[slot] != c) {
+      keys_[slot] = c;
+      indices_[slot] = static_cast<std::uint8_t>(Search(c));
     }
-    const int best = Search(c);
-    if (++used_ > kSlots * 3 / 4) {  // keep probes short: start afresh
-      keys_.fill(kEmpty);
-      used_ = 1;
-      slot = Hash(c);
-    }
-    keys_[slot] = c;
-    indices_[slot] = static_cast<std::uint8_t>(best);
-    return Remember(c, best);
+    return indices_[slot];
   }
 
  private:
   static constexpr std::size_t kSlots = 4096;
   static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;  // colours never have the top byte set
-  static std::size_t Hash(ColorRef c) { return (c * 2654435761u) >> 20 & (kSlots - 1); }
-  int Remember(ColorRef c, int index) {
-    otherColor_ = lastColor_;
-    otherIndex_ = lastIndex_;
-    lastColor_ = c;
-    lastIndex_ = index;
-    return index;
-  }
   int Search(ColorRef c) const {
     int best = 0;
     long bestDistance = -1;
@@ -104,11 +86,6 @@ class NearestIndex {
   const std::vector<ColorRef>& table_;
   std::array<std::uint32_t, kSlots> keys_;
   std::array<std::uint8_t, kSlots> indices_{};
-  std::size_t used_ = 0;
-  ColorRef lastColor_ = kEmpty;
-  int lastIndex_ = 0;
-  ColorRef otherColor_ = kEmpty;
-  int otherIndex_ = 0;
 };
 
 struct DibLayout {
