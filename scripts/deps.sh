@@ -16,6 +16,8 @@ packages=(
   xvfb xauth
   # screenshots of the virtual display (window smoke test)
   x11-apps
+  # the Debian package: library dependencies, checking the desktop entry
+  dpkg-dev desktop-file-utils
   # PCX files made and read by other programs (image tests and benchmark); the clipboard as
   # other programs see it
   netpbm imagemagick xclip
