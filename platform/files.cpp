@@ -135,25 +135,54 @@ bool WriteAll(int fd, std::string_view data) {
 
 }  // namespace
 
-bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
-  if (path.empty() || !path.has_filename()) return false;
+ReplacingFile::ReplacingFile(std::filesystem::path path) : path_(std::move(path)) {
+  if (path_.empty() || !path_.has_filename()) return;
   // A name of our own next to the target, so that the rename stays within one file system.
-  std::filesystem::path temporary = path;
-  temporary += ".tmp" + std::to_string(::getpid());
-  ::unlink(temporary.c_str());  // a leftover of an earlier run that stopped half-way
-  FileHandle fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-  if (!fd.IsOpen()) return false;
+  temporary_ = path_;
+  temporary_ += ".tmp" + std::to_string(::getpid());
+  ::unlink(temporary_.c_str());  // a leftover of an earlier run that stopped half-way
+  file_ = FileHandle(::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  if (!file_.IsOpen()) return;
   // Keep the permissions of the file being replaced.
   struct stat old {};
-  if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-    ::fchmod(fd.Descriptor(), old.st_mode & 07777);
-  const bool written = WriteAll(fd.Descriptor(), bytes) && ::fsync(fd.Descriptor()) == 0;
-  const bool closed = fd.Close();
-  if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
-    ::unlink(temporary.c_str());
+  if (::stat(path_.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+    ::fchmod(file_.Descriptor(), old.st_mode & 07777);
+}
+
+ReplacingFile::~ReplacingFile() {
+  Discard();
+}
+
+void ReplacingFile::Discard() {
+  if (!file_.IsOpen()) return;
+  file_.Close();
+  ::unlink(temporary_.c_str());
+}
+
+bool ReplacingFile::Write(std::string_view bytes) {
+  if (!file_.IsOpen() || failed_) return false;
+  if (!WriteAll(file_.Descriptor(), bytes)) failed_ = true;
+  return !failed_;
+}
+
+bool ReplacingFile::Commit() {
+  if (!file_.IsOpen() || failed_) {
+    Discard();
+    return false;
+  }
+  const bool written = ::fsync(file_.Descriptor()) == 0;
+  const bool closed = file_.Close();
+  if (!written || !closed || std::rename(temporary_.c_str(), path_.c_str()) != 0) {
+    ::unlink(temporary_.c_str());
     return false;
   }
   return true;
+}
+
+bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
+  ReplacingFile file(path);
+  file.Write(bytes);
+  return file.Commit();
 }
 
 }  // namespace win

@@ -67,4 +67,30 @@ FileContents ReadRegularFile(const std::filesystem::path& path, std::size_t maxB
 // was and no temporary file is left behind.
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
+// ReplaceFile for writers that stream their output: Write as often as needed, then Commit.
+// Until Commit succeeds `path` is untouched; a writer dropped without Commit (or after a
+// failed Write) removes its temporary file and leaves `path` as it was.
+class ReplacingFile {
+ public:
+  explicit ReplacingFile(std::filesystem::path path);
+  ~ReplacingFile();
+  ReplacingFile(const ReplacingFile&) = delete;
+  ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+  // False when the temporary file could not be made.
+  [[nodiscard]] bool IsOpen() const { return file_.IsOpen(); }
+  // False once any write has failed; later writes do nothing.
+  bool Write(std::string_view bytes);
+  // Flushes, closes and renames over `path`; false (and `path` untouched) on any failure.
+  bool Commit();
+
+ private:
+  void Discard();
+
+  std::filesystem::path path_;
+  std::filesystem::path temporary_;
+  FileHandle file_;
+  bool failed_ = false;
+};
+
 }  // namespace win

@@ -31,6 +31,11 @@ void SetScrollRange(HWND h, int bar, int minPos, int maxPos, bool redraw) {
   s->pos = std::clamp(s->pos, std::min(minPos, maxPos), std::max(minPos, maxPos));
   BarChanged(h, true);
   (void)redraw;
+  // A window's own scroll bar disappears with an empty range and comes back with a real one.
+  const Window* w = System().Find(h);
+  const std::uint32_t style = bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL;
+  const bool show = minPos != maxPos;
+  if (w && (w->style & style) && s->shown != show) ShowScrollBar(h, bar, show);
 }
 
 void GetScrollRange(HWND h, int bar, int& minPos, int& maxPos) {

@@ -20,6 +20,9 @@ packages=(
   dpkg-dev desktop-file-utils
   # the printing test's private CUPS scheduler, its PDF queue, and pdfinfo to check the output
   cups printer-driver-cups-pdf poppler-utils
+  # PCX files made and read by other programs (image tests and benchmark); the clipboard as
+  # other programs see it
+  netpbm imagemagick xclip
 )
 
 missing=()

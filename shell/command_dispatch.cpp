@@ -6,6 +6,8 @@
 #include "data_graphs/data_file_loaders.h"
 #include "editor/editor_window.h"
 #include "editor/file_dialogs.h"
+#include "image/image_view.h"
+#include "image/pcx_writer.h"
 #include "platform/dialog.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
@@ -367,6 +369,15 @@ void Perform(const CommandTarget& t, int id) {
       break;
     case cmd::kExit:
       win::PostQuitMessage(0);
+      break;
+    case cmd::kLoadPcx:
+      if (t.imageReader && t.imageView) LoadPcxCommand(doc, t.window, *t.imageReader, *t.imageView);
+      break;
+    case cmd::kSavePcx:
+      SavePcxCommand(doc, t.window);
+      break;
+    case cmd::kCopyToClipboard:
+      CopyToClipboard(t.window);
       break;
     default:
       break;

@@ -8,6 +8,9 @@
 #include "platform/handles.h"
 #include "platform/messages.h"
 
+class PcxImage;
+class ImageView;
+
 // The procedure instances of the program's dialogs, made when the main window is created. An
 // empty procedure means that dialog is not part of this build; its commands then do nothing.
 struct DialogProcedures {
@@ -26,6 +29,9 @@ struct CommandTarget {
   win::HWND window;
   const DialogProcedures& dialogs;
   EditorHandles editor{};  // the data editor's control and the two menus
+  // The main window's picture and image view; without them the image commands load nothing.
+  PcxImage* imageReader = nullptr;
+  ImageView* imageView = nullptr;
 };
 
 // Records the command as the display state, takes the editor's notifications while the editor

@@ -19,6 +19,7 @@
 #include "document/palette.h"
 #include "document/recovery.h"
 #include "shell/view_control.h"
+#include "image/image_view.h"
 
 namespace {
 
@@ -48,7 +49,10 @@ constexpr CheckMark kCheckMarks[] = {
 
 }  // namespace
 
-MainWindow::MainWindow(GraphDocument& doc) : doc_(doc), dialogProcs_(MakeDialogProcedures(doc)) {}
+MainWindow::MainWindow(GraphDocument& doc)
+    : doc_(doc),
+      dialogProcs_(MakeDialogProcedures(doc)),
+      imageReader_([&doc](const char* message) { ReportError(doc, "%s", message); }) {}
 
 MainWindow::~MainWindow() {
   if (!win::ActiveBackend()) return;  // the layer is gone, and every window and menu with it
@@ -92,13 +96,14 @@ win::LRESULT MainWindow::WNDPROC(win::HWND window, win::UINT message, win::WPARA
       if (doc_.editorActive == 1) win::SetFocus(editorWindow_);
       return 0;
     case win::WM_PAINT:
-      PaintDispatch(doc_, window);
+      PaintDispatch(doc_, window, ImageToPaint{&imageReader_, &imageView_});
       return 0;
     case win::WM_KEYDOWN:
       return OnKeyDown(window, message, wParam, lParam);
     case win::WM_COMMAND: {
       const CommandTarget target{doc_, window, dialogProcs_,
-                                 EditorHandles{window, editorWindow_, mainMenu_, editorMenu_}};
+                                 EditorHandles{window, editorWindow_, mainMenu_, editorMenu_},
+                                 &imageReader_, &imageView_};
       return CommandDispatch(target, win::LOWORD(wParam), win::HwndFromLParam(lParam),
                              win::HIWORD(wParam));
     }
@@ -109,6 +114,10 @@ win::LRESULT MainWindow::WNDPROC(win::HWND window, win::UINT message, win::WPARA
       if (doc_.displayState != display::kImageView)
         ScrollView(doc_, window, message == win::WM_HSCROLL ? win::SB_HORZ : win::SB_VERT,
                    win::LOWORD(wParam), win::HIWORD(wParam));
+      else if (message == win::WM_HSCROLL)
+        imageView_.ScrollHorizontal(win::LOWORD(wParam), win::HIWORD(wParam));
+      else
+        imageView_.ScrollVertical(win::LOWORD(wParam), win::HIWORD(wParam));
       return 0;
     case win::WM_INITMENUPOPUP:
       OnInitMenuPopup(win::HMENU{static_cast<std::uint32_t>(wParam)}, lParam);
@@ -119,8 +128,7 @@ win::LRESULT MainWindow::WNDPROC(win::HWND window, win::UINT message, win::WPARA
       win::PostMessage(window, win::WM_COMMAND, cmd::kPaintColor, 0);
       return 0;
     case win::WM_QUERYNEWPALETTE:
-      // The image view realises the image's palette here; without an image nothing changes.
-      return 0;
+      return RealizeImagePalette(window, imageReader_);
     default:
       return win::DefWindowProc(window, message, wParam, lParam);
   }
@@ -136,18 +144,20 @@ win::LRESULT MainWindow::OnCreate(win::HWND window) {
                                         win::ES_AUTOVSCROLL | win::ES_AUTOHSCROLL,
                                     0, 0, 0, 0, window, win::HMENU{}, kEditorWindowId);
   win::SendMessage(editorWindow_, win::EM_LIMITTEXT, kEditorTextLimit, 0);
+  imageView_.Attach(window);
   win::SetMenu(window, mainMenu_);
   return 0;
 }
 
 void MainWindow::OnDestroy() {
+  imageReader_.Clear();
   win::WinHelp(window_, kHelpFileName, win::HELP_QUIT, 0);
   win::PostQuitMessage(0);
 }
 
 void MainWindow::OnSize(win::LPARAM lParam) {
   if (doc_.displayState == display::kImageView) {
-    // The image view takes the new size for its scroll ranges here.
+    imageView_.UpdateScrollRanges(imageReader_.Width(), imageReader_.Height());
     return;
   }
   if (doc_.editorActive == 1)
@@ -156,10 +166,8 @@ void MainWindow::OnSize(win::LPARAM lParam) {
 
 win::LRESULT MainWindow::OnKeyDown(win::HWND window, win::UINT message, win::WPARAM wParam,
                                    win::LPARAM lParam) {
-  if (doc_.displayState == display::kImageView) {
-    // The keys scroll the image in the image view; they never change colours there.
-    return 0;
-  }
+  if (doc_.displayState == display::kImageView)
+    return ImageKeyDown(window, static_cast<int>(wParam));
   switch (static_cast<int>(wParam)) {
     case win::VK_LEFT:
       doc_.backgroundColor = doc_.backgroundColor <= 0

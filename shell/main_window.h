@@ -9,6 +9,8 @@
 #include "platform/messages.h"
 #include "shell/command_dispatch.h"
 #include "document/graph_document.h"
+#include "image/image_view.h"
+#include "image/pcx_image.h"
 
 inline constexpr const char* kMainWindowClass = "VORTELIN";
 inline constexpr int kEditorWindowId = 8;
@@ -35,6 +37,8 @@ class MainWindow {
   [[nodiscard]] win::HWND EditorWindow() const { return editorWindow_; }
   // Tests and later builds may put other procedures in.
   [[nodiscard]] DialogProcedures& DialogProcs() { return dialogProcs_; }
+  [[nodiscard]] const PcxImage& ImageReader() const { return imageReader_; }
+  [[nodiscard]] const ImageView& View() const { return imageView_; }
 
  private:
   win::LRESULT OnCreate(win::HWND window);
@@ -55,7 +59,9 @@ class MainWindow {
   win::HMENU editorMenu_;
   win::HWND editorWindow_;
   DialogProcedures dialogProcs_;
-  // The PcxImage and the ImageView belong here too; they come with the image view.
+  // The picture of the image view and the view's scroll state, for the window's whole life.
+  PcxImage imageReader_;
+  ImageView imageView_;
 };
 
 // Registers the window class "VORTELIN" with `mainWindow`'s procedure; false when a class of

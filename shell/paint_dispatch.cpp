@@ -9,6 +9,8 @@
 #include "printing/print_commands.h"
 #include "shell/print_dispatch.h"
 #include "shell/start_screen.h"
+#include "image/image_view.h"
+#include "image/pcx_image.h"
 
 namespace {
 
@@ -58,7 +60,7 @@ void PaintStartScreen(GraphDocument& doc, win::HWND window, gdi::DeviceContext& 
 
 }  // namespace
 
-void PaintDispatch(GraphDocument& doc, win::HWND window) {
+void PaintDispatch(GraphDocument& doc, win::HWND window, ImageToPaint image) {
   win::PaintScope paint = win::BeginPaint(window);
   if (!paint.Valid()) return;
   if (doc.messageBoxOpen == 1) {
@@ -74,8 +76,9 @@ void PaintDispatch(GraphDocument& doc, win::HWND window) {
   } else if (state == display::kStartScreen) {
     PaintStartScreen(doc, window, dc);
   } else if (state == display::kImageView) {
-    // The image view draws the PcxImage at the ImageView's scroll position here; the
-    // background is left as erased.
+    // The background is left as erased: beside and below a small picture it shows.
+    if (image.image && image.view)
+      image.image->Draw(dc, image.view->Origin(), win::GetClientRect(window));
   }
   // Any other state: the erased area stays in the window class colour.
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <unordered_map>
 
 #include "platform/gdi/blit.h"
 
@@ -50,13 +49,25 @@ std::vector<ColorRef> StandardTable(int bitCount) {
   return t;
 }
 
-// Nearest table entry, remembering answers: a picture holds few distinct colours.
+// Nearest table entry, remembering answers in a direct-mapped table: a picture holds few
+// distinct colours, so nearly every pixel is one compare away from its answer.
 class NearestIndex {
  public:
-  explicit NearestIndex(const std::vector<ColorRef>& table) : table_(table) {}
+  explicit NearestIndex(const std::vector<ColorRef>& table) : table_(table) { keys_.fill(kEmpty); }
   int operator()(ColorRef c) {
     c = ColorOnly(c);
-    if (auto it = cache_.find(c); it != cache_.end()) return it->second;
+    const std::size_t slot = (c * 2654435761u) >> 20 & (kSlots - 1);
+    if (keys_[slot] != c) {
+      keys_[slot] = c;
+      indices_[slot] = static_cast<std::uint8_t>(Search(c));
+    }
+    return indices_[slot];
+  }
+
+ private:
+  static constexpr std::size_t kSlots = 4096;
+  static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;  // colours never have the top byte set
+  int Search(ColorRef c) const {
     int best = 0;
     long bestDistance = -1;
     for (std::size_t i = 0; i < table_.size(); ++i) {
@@ -69,13 +80,12 @@ class NearestIndex {
         best = static_cast<int>(i);
       }
     }
-    cache_.emplace(c, best);
     return best;
   }
 
- private:
   const std::vector<ColorRef>& table_;
-  std::unordered_map<ColorRef, int> cache_;
+  std::array<std::uint32_t, kSlots> keys_;
+  std::array<std::uint8_t, kSlots> indices_{};
 };
 
 struct DibLayout {
@@ -300,8 +310,16 @@ int GetDIBits(const DeviceContext& /*dc*/, const Bitmap& bitmap, unsigned startS
     const int y = layout->topDown ? k : layout->height - 1 - k;
     std::uint8_t* row = bits.data() + layout->stride * i;
     std::fill_n(row, layout->stride, 0);
-    for (int x = 0; x < layout->width; ++x)
-      WritePixel(row, x, layout->bitCount, px.At(x, y), nearest);
+    const ColorRef* in = px.Row(y).data();
+    if (layout->bitCount == 4) {
+      // The common case (a capture for a 16-colour file): two pixels a byte.
+      for (int x = 0; x + 1 < layout->width; x += 2)
+        row[x >> 1] = static_cast<std::uint8_t>(nearest(in[x]) << 4 | nearest(in[x + 1]));
+      if (layout->width & 1)
+        row[layout->width >> 1] = static_cast<std::uint8_t>(nearest(in[layout->width - 1]) << 4);
+    } else {
+      for (int x = 0; x < layout->width; ++x) WritePixel(row, x, layout->bitCount, in[x], nearest);
+    }
   }
   return static_cast<int>(lines);
 }
@@ -323,9 +341,39 @@ int SetDIBits(const DeviceContext& dc, const Bitmap& bitmap, unsigned startScan,
     if (y < 0 || y >= px.Height()) continue;
     const std::uint8_t* row = bits.data() + layout->stride * i;
     const int w = std::min(layout->width, px.Width());
+    ColorRef* out = px.Row(y).data();
+    if (!mono && layout->bitCount <= 8) {
+      // Palette rows without a per-pixel switch: the common case of a decoded picture.
+      const ColorRef* t = table.data();
+      switch (layout->bitCount) {
+        case 8:
+          for (int x = 0; x < w; ++x) out[x] = t[row[x]];
+          break;
+        case 4: {
+          int x = 0;
+          for (; x + 1 < w; x += 2) {
+            const std::uint8_t b = row[x >> 1];
+            out[x] = t[b >> 4];
+            out[x + 1] = t[b & 0x0F];
+          }
+          if (x < w) out[x] = t[row[x >> 1] >> 4];
+          break;
+        }
+        default: {
+          int x = 0;
+          for (; x + 7 < w; x += 8) {
+            const unsigned b = row[x >> 3];
+            for (int j = 0; j < 8; ++j) out[x + j] = t[(b >> (7 - j)) & 1];
+          }
+          for (; x < w; ++x) out[x] = t[(row[x >> 3] >> (7 - (x & 7))) & 1];
+          break;
+        }
+      }
+      continue;
+    }
     for (int x = 0; x < w; ++x) {
       const ColorRef c = ReadPixel(row, x, layout->bitCount, table);
-      px.At(x, y) = mono ? (c == kWhite ? kWhite : kBlack) : c;
+      out[x] = mono ? (c == kWhite ? kWhite : kBlack) : c;
     }
   }
   (void)dc;

@@ -81,4 +81,25 @@ TEST_F(FilesTest, ReplaceKeepsTheOldFileWhenItCannotFinish) {
   EXPECT_FALSE(win::ReplaceFile(dir_ / "no_such_folder" / "f", "x"));
 }
 
+TEST_F(FilesTest, StreamedReplaceTouchesNothingUntilCommitted) {
+  const fs::path p = Write("stream", "old contents");
+  {
+    win::ReplacingFile file(p);
+    ASSERT_TRUE(file.IsOpen());
+    EXPECT_TRUE(file.Write("first "));
+    EXPECT_EQ(Contents(p), "old contents");  // dropped here without Commit
+  }
+  EXPECT_EQ(Contents(p), "old contents");
+  {
+    win::ReplacingFile file(p);
+    EXPECT_TRUE(file.Write("first "));
+    EXPECT_TRUE(file.Write("second"));
+    EXPECT_TRUE(file.Commit());
+  }
+  EXPECT_EQ(Contents(p), "first second");
+  int entries = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir_)) ++entries;
+  EXPECT_EQ(entries, 1);
+}
+
 }  // namespace
