@@ -135,25 +135,33 @@ bool WriteAll(int fd, std::string_view data) {
 
 }  // namespace
 
-bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
-  if (path.empty() || !path.has_filename()) return false;
+SaveError ReplaceFileReporting(const std::filesystem::path& path, std::string_view bytes) {
+  if (path.empty() || !path.has_filename()) return SaveError::CannotCreate;
   // A name of our own next to the target, so that the rename stays within one file system.
   std::filesystem::path temporary = path;
   temporary += ".tmp" + std::to_string(::getpid());
   ::unlink(temporary.c_str());  // a leftover of an earlier run that stopped half-way
   FileHandle fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-  if (!fd.IsOpen()) return false;
+  if (!fd.IsOpen()) return SaveError::CannotCreate;
   // Keep the permissions of the file being replaced.
   struct stat old {};
   if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
     ::fchmod(fd.Descriptor(), old.st_mode & 07777);
   const bool written = WriteAll(fd.Descriptor(), bytes) && ::fsync(fd.Descriptor()) == 0;
   const bool closed = fd.Close();
-  if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
+  if (!written || !closed) {
     ::unlink(temporary.c_str());
-    return false;
+    return SaveError::WriteFailed;
   }
-  return true;
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    ::unlink(temporary.c_str());
+    return SaveError::CannotCreate;
+  }
+  return SaveError::None;
+}
+
+bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
+  return ReplaceFileReporting(path, bytes) == SaveError::None;
 }
 
 }  // namespace win
