@@ -88,7 +88,7 @@ class Monkey:
             if time.monotonic() > deadline:
                 raise Failure("no first frame after 120 s")
             time.sleep(0.2)
-        self.rss.append(("start #%d" % self.starts, self.resident()))
+        self.rss.append(("start #%d" % self.starts, time.monotonic() - self.t0, self.resident()))
 
     def resident(self):
         try:
@@ -285,7 +285,7 @@ class Monkey:
 
     def close(self):
         """Closes the program as a user would: Escape or close whatever is open, then the window."""
-        self.rss.append(("end", self.resident()))
+        self.rss.append(("end", time.monotonic() - self.t0, self.resident()))
         deadline = time.monotonic() + 60
         tries = 0
         while self.proc.poll() is None and time.monotonic() < deadline:
@@ -355,8 +355,8 @@ def main():
         return 1
     print("monkey: seed %d, %.0f s, %d events, %d program starts, all well" %
           (a.seed, a.seconds, steps, m.starts))
-    for when, kb in m.rss:
-        print("monkey: resident memory at %s: %d kB" % (when, kb))
+    for when, at, kb in m.rss:
+        print("monkey: resident memory at %s (%.0f s): %d kB" % (when, at, kb))
     return 0
 
 
