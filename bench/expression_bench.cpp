@@ -1,6 +1,6 @@
-// Nanoseconds per evaluation of an expression over a grid of x and y: our evaluator (which scans
-// the text on every call) beside muparser, parsed once and evaluated, and parsed for every
-// evaluation.
+// Nanoseconds per evaluation of an expression over a grid of x and y: our evaluator, which scans
+// the text on every call, and the same through the cache of compiled texts, beside muparser,
+// parsed once and evaluated, and parsed for every evaluation.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "expression/evaluate_expression.h"
+#include "expression/expression_cache.h"
 
 #ifdef VORTELIN_HAVE_MUPARSER
 #include <muParser.h>
@@ -62,6 +63,22 @@ void BM_Vortelin(benchmark::State& state) {
   if (status != 1) state.SkipWithError("syntax error");
 }
 BENCHMARK(BM_Vortelin)->DenseRange(0, 3);
+
+void BM_VortelinCached(benchmark::State& state) {
+  const Formula& formula = kFormulas[static_cast<std::size_t>(state.range(0))];
+  std::array<char, 151> text{};
+  std::strcpy(text.data(), formula.ours);
+  state.SetLabel(formula.ours);
+  Grid grid;
+  ExpressionCache cache;
+  std::int16_t status = 0;
+  for (auto _ : state) {
+    grid.Next();
+    benchmark::DoNotOptimize(cache.Evaluate(text, status, grid.x, grid.y));
+  }
+  if (status != 1) state.SkipWithError("syntax error");
+}
+BENCHMARK(BM_VortelinCached)->DenseRange(0, 3);
 
 #ifdef VORTELIN_HAVE_MUPARSER
 void BM_MuparserParsedOnce(benchmark::State& state) {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <optional>
 
+#include "data_graphs/data_file_lines.h"
 #include "document/format_text.h"
 #include "document/scan_fields.h"
 
@@ -211,6 +212,25 @@ HeaderLineResult ApplyOptions(GraphDocument& doc, std::string_view value, int li
 }
 
 }  // namespace
+
+DisplayState DeclaredGraphKind(std::string_view contents) {
+  DataFileLines lines(contents);
+  std::string line;
+  while (lines.Next(line)) {
+    const std::string_view header = std::string_view(line).substr(line.empty() ? 0 : 1);
+    if (line.empty() || line[0] != '#' || FindKeyword(header) != Keyword::Graph) continue;
+    const std::size_t equals = header.find('=');
+    if (equals == std::string_view::npos) continue;
+    const std::string_view value = header.substr(equals + 1);
+    std::string word;
+    std::size_t pos = 0;
+    ScanWord(value, pos, value.size(), word);
+    for (const GraphKindName& kind : kGraphKinds)
+      if (word.find(kind.text) != std::string::npos) return kind.kind;
+    return 0;
+  }
+  return 0;
+}
 
 HeaderLineResult ApplyHeaderLine(GraphDocument& doc, std::string_view line, int lineNumber) {
   const std::size_t zero = line.find('\0');

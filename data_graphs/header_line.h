@@ -20,5 +20,9 @@ struct HeaderLineResult {
 // before an error stays set.
 HeaderLineResult ApplyHeaderLine(GraphDocument& doc, std::string_view line, int lineNumber);
 
+// The graph kind a file declares in its first GRAPH header line (the kind word as the loaders
+// read it), or 0 when no such line names a kind. Nothing is stored.
+[[nodiscard]] DisplayState DeclaredGraphKind(std::string_view contents);
+
 // The same, with an error shown to the user; returns 0 or 12.
 std::int16_t ParseHeaderLine(GraphDocument& doc, std::string_view line, int lineNumber);

@@ -69,12 +69,20 @@ void Open(FileDialogCall& call, win::HWND dialog) {
   const std::string pattern(TextOf(state.filePattern));
   std::string path = typed;
   if (IsPathSeparator(path.back())) path += pattern;
+  // A listed name is left holding the pattern the listing leaves, which is what a later
+  // Cancel hands back.
   if (HasWildcard(path)) {
-    if (!ListAndShowPattern(state, dialog, path)) Beep();
+    if (ListAndShowPattern(state, dialog, path))
+      StoreText(state.dialogFileName, TextOf(state.filePattern));
+    else
+      Beep();
     return;
   }
   // No wildcard: a directory is entered, anything else is the chosen file.
-  if (ListAndShowPattern(state, dialog, path + "/" + pattern)) return;
+  if (ListAndShowPattern(state, dialog, path + "/" + pattern)) {
+    StoreText(state.dialogFileName, TextOf(state.filePattern));
+    return;
+  }
   if (typed.size() > call.nameCapacity) {
     Beep();
     return;

@@ -15,5 +15,7 @@ inline constexpr int kMaxExpressionLength = 180;
 // A math-library error or an arithmetic overflow while computing does not return: it throws
 // CalculationError through the recovery point (shell/recovery.h), leaving `text` unchanged.
 // Allocates nothing; the working state lives on the stack of the call.
+// Scans the text again on every call; ExpressionCache (expression/expression_cache.h) gives the
+// same outcome for texts evaluated again and again, without scanning them again.
 double EvaluateExpression(std::span<char> text, std::int16_t& status, double variableX,
                           double variableY);

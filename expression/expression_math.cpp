@@ -7,12 +7,6 @@
 
 namespace {
 
-// With finite operands, plain arithmetic gives a non-finite result only by overflowing.
-double CheckedArithmetic(double result) {
-  if (!std::isfinite(result)) ThrowFloatingPointError();
-  return result;
-}
-
 // With finite arguments, a library function gives NaN only for a domain error and an infinity
 // only for a pole or an overflow: exactly the errors the library would report, underflow aside.
 double CheckedLibraryResult(double result) {
@@ -37,21 +31,6 @@ std::int16_t WrapToInt16(double v) {
 }
 
 }  // namespace
-
-double Add(double left, double right) {
-  return CheckedArithmetic(left + right);
-}
-double Subtract(double left, double right) {
-  return CheckedArithmetic(left - right);
-}
-double Multiply(double left, double right) {
-  return CheckedArithmetic(left * right);
-}
-
-double Divide(double left, double right) {
-  if (right == 0.0) return kDivisionByZeroValue;
-  return CheckedArithmetic(left / right);
-}
 
 double RaisePower(double base, double exponent) {
   return CheckedLibraryResult(std::pow(base, exponent));

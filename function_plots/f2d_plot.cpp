@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "expression/evaluate_expression.h"
+#include "expression/expression_cache.h"
 #include "function_plots/busy_cursor.h"
 #include "platform/gdi/text.h"
 #include "platform/messages.h"
@@ -138,8 +138,8 @@ class F2DComputation {
   }
 
   double Evaluate(int k) {
-    return EvaluateExpression(std::span<char>(doc_.expressions[k]), status_, doc_.variableX,
-                              doc_.variableY);
+    return cache_.Evaluate(std::span<char>(doc_.expressions[k]), status_, doc_.variableX,
+                           doc_.variableY);
   }
 
   Outcome SyntaxError(int k) {
@@ -175,6 +175,7 @@ class F2DComputation {
   int n_;
   int next_ = 1;  // the next point to write
   std::int16_t status_ = 1;
+  ExpressionCache cache_;  // each expression is evaluated at every sample
 };
 
 }  // namespace

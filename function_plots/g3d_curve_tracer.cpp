@@ -1,6 +1,5 @@
 #include "function_plots/g3d_curve_tracer.h"
 
-#include "expression/evaluate_expression.h"
 #include "platform/gdi/lines.h"
 #include "platform/messages.h"
 #include "platform/window.h"
@@ -39,7 +38,7 @@ TraceEnd G3DCurveTracer::TraceCurve(double y, int nx, const CurveHeights& height
       value = *heights.constant;
     } else {
       std::int16_t status = 0;
-      value = EvaluateExpression(heights.functionText, status, x, y);
+      value = cache_.Evaluate(heights.functionText, status, x, y);
       if (status != 1) {
         ReportError(doc_, "Syntax Error in G(X,Y)...");
         return TraceEnd::Abandoned;
@@ -53,6 +52,7 @@ TraceEnd G3DCurveTracer::TraceCurve(double y, int nx, const CurveHeights& height
     }
 
     const gdi::Point p = projection_.Project(origin, x, h);
+    const std::optional<gdi::Point> previous = lastPoint_;
     lastPoint_ = p;
     if (!horizons_.AdmitPoint(p.x, p.y)) {
       previousHidden_ = true;
@@ -65,8 +65,10 @@ TraceEnd G3DCurveTracer::TraceCurve(double y, int nx, const CurveHeights& height
       lastMoveX_ = p.x;
     } else {
       gdi::LineTo(dc_, p.x, p.y);
+      horizons_.ExtendAlong(*previous, p);
     }
   }
+  horizons_.EndCurve();
   return TraceEnd::Completed;
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 
+#include "expression/expression_cache.h"
 #include "function_plots/g3d_horizons.h"
 #include "function_plots/g3d_pens.h"
 #include "function_plots/g3d_projection.h"
@@ -48,4 +49,5 @@ class G3DCurveTracer {
   bool previousHidden_ = false;  // carried over from one curve to the next
   std::optional<gdi::Point> lastPoint_;
   int lastMoveX_ = 0;
+  ExpressionCache cache_;  // the function is evaluated at every sample
 };

@@ -46,6 +46,9 @@ void Paste(HWND h, EditModel& model) {
   if (!model.MultiLine()) {
     // A single-line field takes the first line only.
     insert = insert.substr(0, insert.find_first_of("\r\n"));
+  } else {
+    // Pasted lines end as the text's own do.
+    insert = model.WithLineBreaks(insert);
   }
   const auto before = model.Revision();
   Report(h, before, model.ReplaceSelection(insert));

@@ -44,8 +44,12 @@ EditModel::Result EditModel::ReplaceSelection(std::string_view insert) {
   bool truncated = false;
   if (kept + insert.size() > limit_) {
     const std::size_t room = limit_ > kept ? limit_ - kept : 0;
-    if (room == 0) return limit_ >= kCapacity ? Result::NoSpace : Result::MaxText;
-    insert = insert.substr(0, room);
+    const Result full = limit_ >= kCapacity ? Result::NoSpace : Result::MaxText;
+    if (room == 0) return full;
+    // A line break is inserted whole or not at all.
+    const bool splitsPair = insert[room - 1] == '\r' && insert[room] == '\n';
+    insert = insert.substr(0, splitsPair ? room - 1 : room);
+    if (insert.empty() && removed == 0) return full;
     truncated = true;
   }
   if (!typing_) Remember();
@@ -62,14 +66,14 @@ EditModel::Result EditModel::TypeChar(char c) {
     EndTypingRun();
     if (!HasSelection()) {
       if (caret_ == 0) return Result::Unchanged;
-      anchor_ = caret_ - 1;
+      anchor_ = InsidePair(caret_ - 1) ? caret_ - 2 : caret_ - 1;
     }
     return Clear();
   }
   std::string insert(1, c);
   if (uc == 13 || uc == 10) {
     if (!multiLine_) return Result::Unchanged;
-    insert = "\n";
+    insert = LineBreak();
   } else if (uc < 32 && uc != 9) {
     return Result::Unchanged;
   } else if (uc == 9 && !multiLine_) {
@@ -86,7 +90,7 @@ EditModel::Result EditModel::DeleteForward() {
   EndTypingRun();
   if (!HasSelection()) {
     if (caret_ >= text_.size()) return Result::Unchanged;
-    anchor_ = caret_ + 1;
+    anchor_ = InsidePair(caret_ + 1) ? caret_ + 2 : caret_ + 1;
   }
   return Clear();
 }
@@ -98,9 +102,36 @@ EditModel::Result EditModel::Clear() {
 }
 
 void EditModel::MoveCaret(long delta, bool extend) {
-  const long pos =
-      std::clamp(static_cast<long>(caret_) + delta, 0L, static_cast<long>(text_.size()));
-  MoveCaretTo(static_cast<std::size_t>(pos), extend);
+  std::size_t pos = caret_;
+  for (; delta < 0 && pos > 0; ++delta) pos -= InsidePair(pos - 1) ? 2 : 1;
+  for (; delta > 0 && pos < text_.size(); --delta) pos += InsidePair(pos + 1) ? 2 : 1;
+  MoveCaretTo(pos, extend);
+}
+
+bool EditModel::InsidePair(std::size_t pos) const {
+  return pos > 0 && pos < text_.size() && text_[pos - 1] == '\r' && text_[pos] == '\n';
+}
+
+std::string_view EditModel::LineBreak() const {
+  const std::size_t lf = text_.find('\n');
+  return lf != std::string::npos && lf > 0 && text_[lf - 1] == '\r' ? "\r\n" : "\n";
+}
+
+std::string EditModel::WithLineBreaks(std::string_view text) const {
+  const std::string_view lineBreak = LineBreak();
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') {
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      out += lineBreak;
+    } else if (text[i] == '\n') {
+      out += lineBreak;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
 }
 
 void EditModel::MoveCaretTo(std::size_t pos, bool extend) {

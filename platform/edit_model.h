@@ -1,6 +1,9 @@
 #pragma once
 // The text, selection, limit and one-level undo of an edit control, without any window.
 // Text is single-byte. The caret is the selection's end; start may lie after end.
+// A multi-line text keeps its line ends as given: a text whose first line ends in CR LF gets
+// CR LF for every line break typed or pasted, any other text LF; the caret, Backspace and
+// Delete take a CR LF pair as one character.
 
 #include <algorithm>
 #include <cstddef>
@@ -55,6 +58,10 @@ class EditModel {
 
   // Replaces the selection with `text` (paste): as much as fits the limit is inserted.
   Result ReplaceSelection(std::string_view text);
+  // The line break of this text: "\r\n" when its first line ends in CR LF, else "\n".
+  [[nodiscard]] std::string_view LineBreak() const;
+  // `text` with each of its line ends (CR LF, LF or a lone CR) written as LineBreak().
+  [[nodiscard]] std::string WithLineBreaks(std::string_view text) const;
   Result Clear();  // deletes the selection
 
   [[nodiscard]] bool CanUndo() const { return canUndo_; }
@@ -63,6 +70,8 @@ class EditModel {
 
  private:
   void Remember();  // keeps the current state as the undo copy
+  // True when `pos` lies between the CR and the LF of a pair.
+  [[nodiscard]] bool InsidePair(std::size_t pos) const;
   void EndTypingRun() { typing_ = false; }
 
   std::string text_;

@@ -84,7 +84,13 @@ void SelectListItem(HWND listBox, int index, bool doubleClick) {
 
 void EditSelection(HWND edit, long start, long end) {
   Window* w = System().Find(edit);
-  if (w && w->edit) w->edit->SetSel(start, end);
+  if (!w || !w->edit) return;
+  // The toolkit reports the selection before every key; the same selection again must not
+  // split a run of typing into several undo steps.
+  if (start >= 0 && end >= 0 && w->edit->Anchor() == static_cast<std::size_t>(start) &&
+      w->edit->Caret() == static_cast<std::size_t>(end))
+    return;
+  w->edit->SetSel(start, end);
 }
 
 void Close(HWND window) {

@@ -258,6 +258,17 @@ bool ShowWindow(HWND h, int command) {
   if (command == SW_HIDE) {
     w->visible = false;
     Changed(*w);
+    // A hidden child cannot keep the focus: it goes to the child's parent.
+    if (w->style & WS_CHILD) {
+      const HWND parent = w->parent;
+      for (const Window* f = sys.Find(sys.focus); f && (f->style & WS_CHILD);
+           f = sys.Find(f->parent)) {
+        if (f->handle == h) {
+          SetFocus(parent);
+          break;
+        }
+      }
+    }
     return was;
   }
   if (command == SW_SHOWMAXIMIZED && !(w->style & WS_CHILD)) {
@@ -265,6 +276,13 @@ bool ShowWindow(HWND h, int command) {
     const gdi::Size screen = sys.backend().ScreenSize();
     w->visible = true;
     MoveWindow(h, -kFrame, -kFrame, screen.width + 2 * kFrame, screen.height + 2 * kFrame, true);
+  } else if (command == SW_SHOWMAXIMIZED) {
+    // A maximised child fills its parent's client area.
+    if (const Window* parent = sys.Find(w->parent)) {
+      const gdi::Rect area = ClientRectOf(*parent);
+      w->visible = true;
+      MoveWindow(h, 0, 0, area.Width(), area.Height(), true);
+    }
   } else if (command == SW_RESTORE || command == SW_SHOWNORMAL) {
     w->zoomed = false;
   }

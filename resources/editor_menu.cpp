@@ -15,15 +15,16 @@ const resources::ResourceRegistrar registrar(RegisterEditorMenu);
 
 win::MenuTemplate EditorMenuTemplate() {
   using win::MenuCommand;
+  using win::MenuSeparator;
   return win::MenuTemplate{{win::MenuPopup(
       " &Edit Options ",
       {MenuCommand(" &New", cmd::kEditorNew), MenuCommand(" &Open", cmd::kEditorOpen),
        MenuCommand(" &Save", cmd::kEditorSave), MenuCommand(" Save &As", cmd::kEditorSaveAs),
-       MenuCommand(" &Undo\tAlt+BkSp", cmd::kEditorUndo),
-       MenuCommand(" Se&lect All", cmd::kEditorSelectAll),
+       MenuSeparator(), MenuCommand(" &Undo\tAlt+BkSp", cmd::kEditorUndo),
+       MenuCommand(" Se&lect All", cmd::kEditorSelectAll), MenuSeparator(),
        MenuCommand(" Cu&t\tShift+Del", cmd::kEditorCut),
        MenuCommand(" &Copy\tCtrl+Ins", cmd::kEditorCopy),
        MenuCommand(" &Paste\tShift+Ins", cmd::kEditorPaste),
-       MenuCommand(" Clea&r\tDel", cmd::kEditorClear),
+       MenuCommand(" Clea&r\tDel", cmd::kEditorClear), MenuSeparator(),
        MenuCommand(" E&xit Editor", cmd::kEditorExit)})}};
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "data_graphs/data_file_loaders.h"
+#include "editor/editor_window.h"
 #include "editor/file_dialogs.h"
 #include "platform/dialog.h"
 #include "platform/help.h"
@@ -370,6 +371,12 @@ std::int16_t CommandDispatch(const CommandTarget& target, int id, win::HWND /*co
       return 0;
     }
   }
+  if (id == cmd::kEditor) {
+    EnterEditor(doc, target.editor);
+    return 0;
+  }
+  if (id >= cmd::kEditorNew && id <= cmd::kEditorSelectAll)
+    return EditorCommand(doc, target.editor, id);
   Perform(target, id);
   return 0;
 }

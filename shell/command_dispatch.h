@@ -3,9 +3,10 @@
 
 #include <cstdint>
 
+#include "document/graph_document.h"
+#include "editor/editor_window.h"
 #include "platform/handles.h"
 #include "platform/messages.h"
-#include "document/graph_document.h"
 
 // The procedure instances of the program's dialogs, made when the main window is created. An
 // empty procedure means that dialog is not part of this build; its commands then do nothing.
@@ -24,10 +25,12 @@ struct CommandTarget {
   GraphDocument& doc;
   win::HWND window;
   const DialogProcedures& dialogs;
+  EditorHandles editor{};  // the data editor's control and the two menus
 };
 
 // Records the command as the display state, takes the editor's notifications while the editor
-// is open, then performs command `id`. Returns 0.
+// is open, then performs command `id`. Returns what the editor's Save and Save As report (1
+// saved, 0 not); every other command returns 0.
 std::int16_t CommandDispatch(const CommandTarget& target, int id, win::HWND control,
                              unsigned notification);
 

@@ -97,7 +97,8 @@ win::LRESULT MainWindow::WNDPROC(win::HWND window, win::UINT message, win::WPARA
     case win::WM_KEYDOWN:
       return OnKeyDown(window, message, wParam, lParam);
     case win::WM_COMMAND: {
-      const CommandTarget target{doc_, window, dialogProcs_};
+      const CommandTarget target{doc_, window, dialogProcs_,
+                                 EditorHandles{window, editorWindow_, mainMenu_, editorMenu_}};
       return CommandDispatch(target, win::LOWORD(wParam), win::HwndFromLParam(lParam),
                              win::HIWORD(wParam));
     }

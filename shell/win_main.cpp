@@ -10,6 +10,12 @@ WindowPlacement MainWindowPlacement(std::int16_t screenWidth, std::int16_t scree
                          static_cast<int>(screenHeight * 0.9)};
 }
 
+win::HWND CreateMainWindow(const WindowPlacement& place) {
+  return win::CreateWindow(kMainWindowClass, "VORTELIN",
+                           win::WS_OVERLAPPEDWINDOW | win::WS_VSCROLL | win::WS_HSCROLL, place.left,
+                           place.top, place.width, place.height);
+}
+
 std::shared_ptr<MainWindow> StartProgram(GraphDocument& doc, int showCommand) {
   RegisterProgramResources();
   auto mainWindow = std::make_shared<MainWindow>(doc);
@@ -18,9 +24,7 @@ std::shared_ptr<MainWindow> StartProgram(GraphDocument& doc, int showCommand) {
   const WindowPlacement place =
       MainWindowPlacement(static_cast<std::int16_t>(win::GetSystemMetrics(win::SM_CXSCREEN)),
                           static_cast<std::int16_t>(win::GetSystemMetrics(win::SM_CYSCREEN)));
-  const win::HWND window = win::CreateWindow(
-      kMainWindowClass, "VORTELIN", win::WS_OVERLAPPEDWINDOW | win::WS_VSCROLL | win::WS_HSCROLL,
-      place.left, place.top, place.width, place.height);
+  const win::HWND window = CreateMainWindow(place);
   if (!window) return nullptr;
   win::ShowWindow(window, showCommand);
   win::UpdateWindow(window);

@@ -18,6 +18,9 @@ struct WindowPlacement {
 [[nodiscard]] WindowPlacement MainWindowPlacement(std::int16_t screenWidth,
                                                   std::int16_t screenHeight);
 
+// The main window of class "VORTELIN" at `place` (hidden until shown), or null.
+[[nodiscard]] win::HWND CreateMainWindow(const WindowPlacement& place);
+
 // Steps before the message loop: registers the resources and the class (null when the class
 // cannot be registered), resets the document (reading the configuration file), creates, shows
 // and updates the main window. The first paint shows the start screen.

@@ -102,4 +102,16 @@ char32_t ToUnicode(CodePage page, std::uint8_t code) {
   return Windows1252(code);
 }
 
+char32_t TextToUnicode(std::uint8_t code) {
+  const char32_t c = Windows1252(code);
+  return c == 0 ? code : c;
+}
+
+std::optional<std::uint8_t> TextFromUnicode(char32_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<std::uint8_t>(c);
+  for (std::uint8_t code = 0x80; code < 0xA0; ++code)
+    if (TextToUnicode(code) == c) return code;
+  return std::nullopt;
+}
+
 }  // namespace gdi

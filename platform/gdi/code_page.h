@@ -2,6 +2,7 @@
 // Single-byte character sets of the program's text, mapped to Unicode for the font rasteriser.
 
 #include <cstdint>
+#include <optional>
 
 namespace gdi {
 
@@ -14,5 +15,13 @@ enum class CodePage {
 // The Unicode character shown for a code; 0 when the code shows nothing (code 0, or a
 // position the code page leaves undefined).
 [[nodiscard]] char32_t ToUnicode(CodePage page, std::uint8_t code);
+
+// The program's text as it crosses to and from the desktop (dialogs, menus, captions, message
+// boxes, the clipboard, typed keys): Windows-1252, with the five codes it leaves undefined
+// standing for the control characters of the same number, so that every byte survives a
+// round trip.
+[[nodiscard]] char32_t TextToUnicode(std::uint8_t code);
+// The code of a Unicode character, if the program's text can hold it.
+[[nodiscard]] std::optional<std::uint8_t> TextFromUnicode(char32_t c);
 
 }  // namespace gdi

@@ -1,6 +1,7 @@
 #pragma once
 // Writes any pixel buffer as an 8-bit RGB PNG file.
 
+#include <optional>
 #include <string>
 
 #include "platform/gdi/pixel_buffer.h"
@@ -14,5 +15,10 @@ struct PngResult {
 
 // Never throws; a file that cannot be written gives ok = false and the reason.
 [[nodiscard]] PngResult WritePng(const PixelBuffer& pixels, const std::string& path);
+
+// A PNG file of the same pixels as bytes in memory, for a caller that saves it its own way:
+// indexed colour when the picture has at most 256 colours (as the program's pictures do), else
+// 8-bit RGB; fast compression. Nothing for an empty buffer or when encoding fails.
+[[nodiscard]] std::optional<std::string> EncodePng(const PixelBuffer& pixels);
 
 }  // namespace gdi

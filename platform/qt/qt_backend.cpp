@@ -514,6 +514,9 @@ void QtBackend::SyncTop(detail::Window& w, View& view) {
   syncBar(top->hbar, w.hbar);
   syncBar(top->vbar, w.vbar);
   top->syncing = false;
+  // Let the client take the room of bars just shown or hidden before it is compared with the
+  // layer's client size; otherwise the window grows or shrinks by a bar at every change.
+  if (top->layout()) top->layout()->activate();
   // The program's size wins unless the user is resizing the window.
   const gdi::Rect client = detail::ClientRectOf(w);
   ClientView* cv = top->client;

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_keys.h"
 
+#include "platform/gdi/code_page.h"
 #include "platform/messages.h"
 
 namespace win::qt {
@@ -56,9 +57,9 @@ int VirtualKey(const QKeyEvent& event) {
 char Character(const QKeyEvent& event) {
   const QString text = event.text();
   if (text.size() != 1) return 0;
-  const QChar c = text.at(0);
-  if (c.unicode() > 0xFF) return 0;  // outside the single-byte character set
-  return static_cast<char>(c.unicode());
+  const std::optional<std::uint8_t> code = gdi::TextFromUnicode(text.at(0).unicode());
+  if (!code) return 0;  // outside the program's character set
+  return static_cast<char>(*code);
 }
 
 }  // namespace win::qt

@@ -1,11 +1,13 @@
 #include "platform/qt/qt_widgets.h"
 
 #include <QCloseEvent>
+#include <QInputMethodEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextBlock>
 
 #include "platform/backend.h"
+#include "platform/gdi/code_page.h"
 #include "platform/qt/qt_keys.h"
 #include "platform/window.h"
 #include "platform/window_system.h"
@@ -13,12 +15,20 @@
 namespace win::qt {
 
 QString FromBytes(const std::string& text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  QString out;
+  out.reserve(static_cast<qsizetype>(text.size()));
+  for (const char byte : text) out += QChar(static_cast<char16_t>(gdi::TextToUnicode(static_cast<std::uint8_t>(byte))));
+  return out;
 }
 
 std::string ToBytes(const QString& text) {
-  const QByteArray bytes = text.toLatin1();
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  std::string out;
+  out.reserve(static_cast<std::size_t>(text.size()));
+  for (const char32_t c : text.toUcs4()) {
+    const std::optional<std::uint8_t> code = gdi::TextFromUnicode(c);
+    out += code ? static_cast<char>(*code) : '?';  // not in the program's character set
+  }
+  return out;
 }
 
 QString WithoutMnemonic(const std::string& text) {
@@ -160,6 +170,43 @@ bool EditKey(View* view, QKeyEvent* e, bool down, auto reportSelection) {
     input::Key(VirtualKey(*e), false);
   }
   return true;
+}
+
+// Text an input method composed is typed into the control like keys, so that the control's
+// limit, undo and notifications apply; the view shows it when the control has taken it.
+template <typename View>
+void TypeComposed(View* view, QInputMethodEvent* e) {
+  const HWND h = view->Window();
+  if (IsWindow(h) && !e->commitString().isEmpty()) {
+    TakeFocus(h);
+    view->ReportSelection();
+    for (const char c : ToBytes(e->commitString())) {
+      input::Key(0, true, c);
+      input::Key(0, false);
+    }
+  }
+  e->accept();
+}
+
+// A key the view handles itself may move the caret or select, never edit: an edit of the
+// toolkit's own (a shortcut such as Ctrl+K, or the text of an Alt key) is put back at once, with
+// the control's selection from before the key.
+template <typename View, typename BaseKeyPress>
+void ViewKeyPress(View* view, QKeyEvent* e, QString (*shown)(const std::string&),
+                  BaseKeyPress baseKeyPress) {
+  detail::Window* w = detail::HasSystem() ? detail::System().Find(view->Window()) : nullptr;
+  if (!w || !w->edit) {
+    baseKeyPress(e);
+    return;
+  }
+  const std::size_t anchor = w->edit->Anchor();
+  const std::size_t caret = w->edit->Caret();
+  baseKeyPress(e);
+  if ((w = detail::System().Find(view->Window())) && w->edit &&
+      view->ShownText() != shown(w->edit->Text())) {
+    w->edit->SetSel(static_cast<long>(anchor), static_cast<long>(caret));
+    detail::System().backend().WindowChanged(view->Window());
+  }
 }
 
 }  // namespace
@@ -331,7 +378,12 @@ void LineEditView::ReportSelection() {
 }
 
 void LineEditView::keyPressEvent(QKeyEvent* e) {
-  if (!EditKey(this, e, true, [this] { ReportSelection(); })) QLineEdit::keyPressEvent(e);
+  if (EditKey(this, e, true, [this] { ReportSelection(); })) return;
+  ViewKeyPress(this, e, FromBytes, [this](QKeyEvent* event) { QLineEdit::keyPressEvent(event); });
+}
+
+void LineEditView::inputMethodEvent(QInputMethodEvent* e) {
+  TypeComposed(this, e);
 }
 
 void LineEditView::keyReleaseEvent(QKeyEvent* e) {
@@ -366,7 +418,12 @@ void TextEditView::ReportSelection() {
 }
 
 void TextEditView::keyPressEvent(QKeyEvent* e) {
-  if (!EditKey(this, e, true, [this] { ReportSelection(); })) QPlainTextEdit::keyPressEvent(e);
+  if (EditKey(this, e, true, [this] { ReportSelection(); })) return;
+  ViewKeyPress(this, e, ToView, [this](QKeyEvent* event) { QPlainTextEdit::keyPressEvent(event); });
+}
+
+void TextEditView::inputMethodEvent(QInputMethodEvent* e) {
+  TypeComposed(this, e);
 }
 
 void TextEditView::keyReleaseEvent(QKeyEvent* e) {

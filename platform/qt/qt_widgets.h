@@ -73,6 +73,7 @@ class LineEditView : public QLineEdit {
  public:
   LineEditView(HWND window, QWidget* parent);
   [[nodiscard]] HWND Window() const { return window_; }
+  [[nodiscard]] QString ShownText() const { return text(); }
   bool syncing = false;
   void ReportSelection();
 
@@ -80,6 +81,7 @@ class LineEditView : public QLineEdit {
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
 
  private:
   HWND window_;
@@ -89,6 +91,7 @@ class TextEditView : public QPlainTextEdit {
  public:
   TextEditView(HWND window, QWidget* parent);
   [[nodiscard]] HWND Window() const { return window_; }
+  [[nodiscard]] QString ShownText() const { return toPlainText(); }
   bool syncing = false;
   void ReportSelection();
 
@@ -96,6 +99,7 @@ class TextEditView : public QPlainTextEdit {
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
   void insertFromMimeData(const QMimeData*) override {}  // drops go nowhere
 
  private:

@@ -199,3 +199,27 @@ TEST(HeaderLine, Options) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DeclaredGraphKind, TheFirstGraphLineThatTheLoadersReadAsOne) {
+  struct KindCase {
+    const char* contents;
+    DisplayState kind;
+  };
+  const KindCase cases[] = {
+      {"#GRAPH = XY\n1 2 *\n", display::kDrawXYLine},
+      {"! rain\n#MAIN=Rain^\n#GRAPHX = POLAR\n", display::kDrawPolar},
+      {"#GRAPH = BARS\r\n", display::kDrawBar},
+      {"#GRAPH=PIE", display::kDrawPie},
+      {"#GRAPH = LOGXY\n", display::kDrawXYLine},  // XY is looked for before LOG
+      {"# GRAPH = XY\n", 0},                // a blank after '#': not a GRAPH line
+      {"#GRAPH XY\n#GRAPH = AREA\n", display::kDrawArea},  // no '=': the next line counts
+      {"#GRAPH = FOO\n#GRAPH = XY\n", 0},   // the first GRAPH line names no kind
+      {"1 2 *\n3 4 *\n", 0},
+      {"", 0},
+  };
+  for (const KindCase& c : cases) EXPECT_EQ(DeclaredGraphKind(c.contents), c.kind) << c.contents;
+}
+
+}  // namespace

@@ -179,6 +179,22 @@ TEST_F(FileDialogTest, OpenIsEnabledOnlyWithAName) {
       0);
 }
 
+// After a listing the name being typed is the pattern the listing left, never the directory
+// or path that was typed.
+TEST_F(FileDialogTest, CancelAfterListingHandsBackThePattern) {
+  for (const char* typed : {"data", "../data/*.pcx"}) {
+    SCOPED_TRACE(typed);
+    FixedText<50> name{};
+    StoreText(name, "old.dat");
+    User().SetText(kNameEdit, typed).PressButton(kConfirm);
+    User().PressButton(kCancel);
+    EXPECT_EQ(Open(name), 0);
+    EXPECT_EQ(TextOf(name), TextOf(state_.filePattern));
+  }
+  EXPECT_EQ(TextOf(state_.filePattern), "*.pcx");
+  EXPECT_EQ(tree_.Where(), "data");
+}
+
 TEST_F(FileDialogTest, CancelHandsBackThePreviousName) {
   FixedText<50> first{};
   User().SetText(kNameEdit, "notes.txt").PressButton(kConfirm);

@@ -85,16 +85,20 @@ TEST(G3DProjectionTest, RangesWithEqualOrNonFiniteEndsAreNotProjectable) {
   }
 }
 
-TEST(G3DHorizonsTest, AdmitsOnlyPointsAboveOrBelowWhatIsDrawn) {
+TEST(G3DHorizonsTest, AdmitsOnlyPointsAboveOrBelowWhatEarlierCurvesDrew) {
   DataSets storage;
   G3DHorizons horizons(storage);
   horizons.Reset();
-  EXPECT_TRUE(horizons.AdmitPoint(5, 300));   // first in the column
-  EXPECT_FALSE(horizons.AdmitPoint(5, 300));  // on it
+  EXPECT_TRUE(horizons.AdmitPoint(5, 300));  // first in the column
+  EXPECT_TRUE(horizons.AdmitPoint(5, 301));  // a curve never hides its own points
+  horizons.EndCurve();
+  EXPECT_FALSE(horizons.AdmitPoint(5, 300));  // on what an earlier curve drew
   EXPECT_TRUE(horizons.AdmitPoint(5, 200));   // above
-  EXPECT_FALSE(horizons.AdmitPoint(5, 250));  // between
   EXPECT_TRUE(horizons.AdmitPoint(5, 400));   // below
+  horizons.EndCurve();
+  EXPECT_FALSE(horizons.AdmitPoint(5, 250));  // between
   EXPECT_TRUE(horizons.AdmitPoint(6, 250));   // another column is untouched
+  horizons.EndCurve();
   EXPECT_EQ(horizons.Top(5), 200.0);
   EXPECT_EQ(horizons.Bottom(5), 400.0);
   // The horizons live in the point set: top in yValues, bottom in xValues, columns 0..1024.
@@ -104,6 +108,25 @@ TEST(G3DHorizonsTest, AdmitsOnlyPointsAboveOrBelowWhatIsDrawn) {
   EXPECT_EQ(storage.yValues[1024], 9999.0);
   EXPECT_EQ(storage.xValues[0], -9999.0);
   EXPECT_EQ(storage.xValues[1025], 0.0);  // past the last column nothing is written
+}
+
+// A drawn segment covers every column between its ends at its interpolated height, in
+// either direction.
+TEST(G3DHorizonsTest, SegmentsCoverTheColumnsBetweenTheirEnds) {
+  DataSets storage;
+  G3DHorizons horizons(storage);
+  horizons.Reset();
+  ASSERT_TRUE(horizons.AdmitPoint(10, 100));
+  ASSERT_TRUE(horizons.AdmitPoint(20, 200));
+  horizons.ExtendAlong({10, 100}, {20, 200});
+  ASSERT_TRUE(horizons.AdmitPoint(40, 0));
+  horizons.ExtendAlong({40, 0}, {30, 100});
+  horizons.EndCurve();
+  EXPECT_EQ(horizons.Top(15), 150.0);
+  EXPECT_EQ(horizons.Bottom(15), 150.0);
+  EXPECT_EQ(horizons.Top(35), 50.0);
+  EXPECT_EQ(horizons.Top(30), 9999.0);  // the far end is not the segment's to set
+  EXPECT_EQ(horizons.Top(21), 9999.0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string_view>
 
@@ -298,6 +299,68 @@ TEST_F(G3DSurfaceTest, CurveBetweenEarlierCurvesIsHidden) {
     const bool shown = x >= 296 && x < 332;
     EXPECT_EQ(pixels.At(x, 285) == Slot(2), shown) << "column " << x;
   }
+}
+
+// At low accuracy samples lie about five pixels apart, and each curve starts a few pixels to
+// the right of the one before, so a curve's samples fall into columns where the earlier curves
+// had none. Hidden between a high curve in front and a low one behind, it must still draw
+// nothing where both of them pass: they hide it along their whole drawn lines.
+TEST_F(G3DSurfaceTest, CurveBetweenEarlierCurvesStaysHiddenBetweenTheirSamples) {
+  gdi::PixelBuffer pixels(640, 480);
+  pixels.Fill(PaletteColor(kBackground));
+  gdi::DeviceContext dc(pixels);
+  const G3DRanges ranges{-10, 10, -10, 10, -1, 1};
+  const G3DProjection projection(640, 480, ranges);
+  G3DHorizons horizons(*doc_);
+  horizons.Reset();
+  G3DPens pens(dc, kAxis, doc_->colorSlots);
+  G3DCurveTracer tracer(*doc_, dc, projection, ranges, horizons, pens, false);
+  constexpr int kLowIntervals = 50;
+  pens.SelectSolid(1);
+  ASSERT_EQ(tracer.TraceCurve(-10, kLowIntervals, CurveHeights{{}, 1.0}, false),
+            TraceEnd::Completed);
+  ASSERT_EQ(tracer.TraceCurve(-9.5, kLowIntervals, CurveHeights{{}, -1.0}, false),
+            TraceEnd::Completed);
+  pens.SelectSolid(2);
+  ASSERT_EQ(tracer.TraceCurve(-9, kLowIntervals, CurveHeights{{}, 0.0}, false),
+            TraceEnd::Completed);
+
+  // The columns both earlier curves span: from the back curve's first to the front's last.
+  const int first = projection.Project(projection.OriginOf(-9.5), -10, 0).x;
+  const int last = projection.Project(projection.OriginOf(-10), 10, 0).x;
+  ASSERT_GT(last - first, 200);
+  int shownInside = 0, shownBeyond = 0;
+  for (int y = 0; y < 480; ++y) {
+    for (int x = 0; x < 640; ++x) {
+      if (pixels.At(x, y) != Slot(2)) continue;
+      (x >= first && x < last ? shownInside : shownBeyond) += 1;
+    }
+  }
+  EXPECT_EQ(shownInside, 0);
+  EXPECT_GT(shownBeyond, 0);  // past the front curve's end it shows
+}
+
+// High accuracy in a narrow window puts several samples of a curve into one column; a curve
+// must not hide its own samples, so a flat plane is drawn as unbroken lines: in every row the
+// pixels form one run, but for the lone pixel where a curve behind peeks out past the
+// unpainted end point of the one in front.
+TEST_F(G3DSurfaceTest, FlatPlaneInANarrowWindowDrawsUnbrokenLines) {
+  gdi::PixelBuffer pixels(400, 300);
+  Draw(pixels, "0", Options{0, 0, kAccuracyHigh});
+  int rows = 0;
+  for (int y = 0; y < 300; ++y) {
+    int painted = 0, longest = 0, run = 0;
+    for (int x = 0; x < 400; ++x) {
+      run = pixels.At(x, y) == Slot(1) ? run + 1 : 0;
+      painted += run > 0;
+      longest = std::max(longest, run);
+    }
+    if (painted == 0) continue;
+    ++rows;
+    EXPECT_GE(longest, painted - 1) << "row " << y;
+  }
+  EXPECT_GT(rows, 50);
+  ExpectNothingLeft();
 }
 
 }  // namespace

@@ -70,6 +70,20 @@ TEST_F(EditControl, TypingNotifiesAndUndoWorksThroughMessages) {
   EXPECT_STREQ(raw, "12\n");
 }
 
+// The real window reports the selection before each key it passes on; a run of typing stays
+// one undo step all the same.
+TEST_F(EditControl, SelectionReportsBetweenKeysKeepTheTypingRun) {
+  SetWindowText(edit_, "12");
+  input::EditSelection(edit_, 2, 2);
+  for (const long at : {2L, 3L, 4L}) {
+    input::EditSelection(edit_, at, at);
+    SendMessage(edit_, WM_CHAR, 'x', 1);
+  }
+  EXPECT_EQ(GetWindowText(edit_), "12xxx");
+  SendMessage(edit_, WM_UNDO, 0, 0);
+  EXPECT_EQ(GetWindowText(edit_), "12");
+}
+
 TEST_F(EditControl, ClipboardCutCopyPasteClear) {
   SetWindowText(edit_, "hello world");
   SendMessage(edit_, EM_SETSEL, 0, 5);

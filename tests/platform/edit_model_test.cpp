@@ -119,6 +119,52 @@ TEST(EditModel, LineBreaksOnlyInMultiLine) {
   EXPECT_EQ(multi.Text(), "a\nb");
 }
 
+// A text keeps its own line ends: breaks typed or pasted into it take the form of its first
+// line's end, and a CR LF pair is one character to the caret, Backspace and Delete.
+TEST(EditModel, LineEndsFollowTheText) {
+  const EditCase cases[] = {
+      {"enter in a CR LF text", "a\r\nb", {"s4,4", "t\r"}, "a\r\nb\r\n", 6, 6, true},
+      {"enter in an LF text", "a\nb", {"s3,3", "t\r"}, "a\nb\n", 4, 4, true},
+      {"enter in a text without lines", "ab", {"s2,2", "t\r"}, "ab\n", 3, 3, true},
+      {"backspace takes the pair", "a\r\nb", {"s3,3", "b"}, "ab", 1, 1, true},
+      {"delete takes the pair", "a\r\nb", {"s1,1", "d"}, "ab", 1, 1, true},
+      {"the caret steps over the pair", "a\r\nb", {"s1,1", ">", "tX"}, "a\r\nXb", 4, 4, true},
+      {"and back", "a\r\nb", {"s3,3", "<", "tX"}, "aX\r\nb", 2, 2, true},
+      {"a lone CR is one character", "a\rb", {"s2,2", "b"}, "ab", 1, 1, true},
+  };
+  for (const auto& c : cases) {
+    EditModel m(true);
+    m.SetText(c.initial);
+    for (const auto& op : c.ops) Apply(m, op);
+    EXPECT_EQ(m.Text(), c.text) << c.name;
+    EXPECT_EQ(m.SelStart(), c.selStart) << c.name;
+    EXPECT_EQ(m.SelEnd(), c.selEnd) << c.name;
+    EXPECT_EQ(m.CanUndo(), c.canUndo) << c.name;
+  }
+  struct PasteCase {
+    std::string text;
+    std::string pasted;
+    std::string expected;
+  };
+  const PasteCase pastes[] = {
+      {"x\r\n", "1\n2\r\n3\r4", "1\r\n2\r\n3\r\n4"},
+      {"x\n", "1\n2\r\n3\r4", "1\n2\n3\n4"},
+      {"", "1\r\n2", "1\n2"},
+  };
+  for (const auto& p : pastes) {
+    EditModel m(true);
+    m.SetText(p.text);
+    EXPECT_EQ(m.WithLineBreaks(p.pasted), p.expected) << p.text.size();
+  }
+  // At the limit a line break goes in whole or not at all.
+  EditModel full(true);
+  full.SetLimit(5);
+  full.SetText("ab\r\n");
+  full.SetSel(4, 4);
+  EXPECT_EQ(full.TypeChar('\r'), Result::MaxText);
+  EXPECT_EQ(full.Text(), "ab\r\n");
+}
+
 TEST(EditModel, SetTextForgetsUndo) {
   EditModel m;
   m.TypeChar('a');

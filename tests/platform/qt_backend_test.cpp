@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -85,6 +86,79 @@ TEST(QtBackend, EditLimitHoldsForKeysAndPasteAndUndoWorks) {
   EXPECT_EQ(GetWindowTextLength(edit), 32000) << "Alt+Backspace undid the paste";
   DestroyWindow(main);
   EXPECT_EQ(LiveWindowCount(), 0);
+  ShutdownBackend();
+}
+
+// Only the control edits its text: what an input method composes is typed into it (within its
+// limit), and an edit the toolkit would make by itself (it types the text of Alt+Q, a key the
+// control does not take) is put back.
+TEST(QtBackend, InputMethodTextAndToolkitEditsGoThroughTheControl) {
+  int argc = 1;
+  static char name[] = "qt_backend_test";
+  char* argv[] = {name, nullptr};
+  UseQtBackend(argc, argv);
+  WindowClass cls;
+  cls.name = "IME";
+  cls.proc = DefWindowProc;
+  RegisterClass(cls);
+  const HWND main = CreateWindow("IME", "Ime", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300);
+  const HWND edit = CreateWindow("Edit", "", WS_CHILD | WS_VISIBLE | ES_MULTILINE, 0, 0, 300, 200,
+                                 main, HMENU{}, 8);
+  SendMessage(edit, EM_LIMITTEXT, 7, 0);
+  SetWindowText(edit, "ab\r\ncd");
+  SendMessage(edit, EM_SETSEL, 0, 0);
+  SetFocus(edit);
+  Pump();
+  QPlainTextEdit* view = nullptr;
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* e = qobject_cast<QPlainTextEdit*>(w); e && e->isVisible()) view = e;
+  ASSERT_NE(view, nullptr);
+  Key(view, Qt::Key_Q, Qt::AltModifier, "q");
+  Key(view, Qt::Key_Alt, Qt::NoModifier, "");  // and Alt is let go
+  Pump();
+  EXPECT_EQ(view->toPlainText(), "ab\ncd");
+  EXPECT_EQ(GetWindowText(edit), "ab\r\ncd");
+  QInputMethodEvent composed;
+  composed.setCommitString(QString::fromUtf8("\xC3\xA9\xC3\xA8"));  // two accented letters
+  QApplication::sendEvent(view, &composed);
+  Pump();
+  EXPECT_EQ(GetWindowText(edit), std::string("\xE9") + "ab\r\ncd") << "one fits the limit";
+  EXPECT_EQ(view->toPlainText(), QString::fromUtf8("\xC3\xA9") + "ab\ncd");
+  DestroyWindow(main);
+  ShutdownBackend();
+}
+
+// Hiding the scroll bars gives their room to the client area; the window keeps its size.
+TEST(QtBackend, ScrollBarsShownOrHiddenKeepTheWindowsSize) {
+  int argc = 1;
+  static char name[] = "qt_backend_test";
+  char* argv[] = {name, nullptr};
+  UseQtBackend(argc, argv);
+  WindowClass cls;
+  cls.name = "BARS";
+  cls.proc = DefWindowProc;
+  RegisterClass(cls);
+  const HWND main =
+      CreateWindow("BARS", "Bars", WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_HSCROLL, 0, 0, 400, 300);
+  ShowWindow(main, SW_SHOW);
+  Pump();
+  QWidget* top = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowTitle() == "Bars") top = w;
+  ASSERT_NE(top, nullptr);
+  const QSize size = top->size();
+  const gdi::Rect client = GetClientRect(main);
+  for (int round = 0; round < 2; ++round) {
+    ShowScrollBar(main, SB_BOTH, false);
+    Pump();
+    EXPECT_EQ(top->size(), size) << round;
+    EXPECT_GT(GetClientRect(main).Width(), client.Width()) << round;
+    ShowScrollBar(main, SB_BOTH, true);
+    Pump();
+    EXPECT_EQ(top->size(), size) << round;
+    EXPECT_EQ(GetClientRect(main), client) << round;
+  }
+  DestroyWindow(main);
   ShutdownBackend();
 }
 
