@@ -88,7 +88,7 @@ class Monkey:
             if time.monotonic() > deadline:
                 raise Failure("no first frame after 120 s")
             time.sleep(0.2)
-        self.rss.append(("start #%d" % self.starts, time.monotonic() - self.t0, self.resident()))
+        self.rss.append(("#%d start" % self.starts, time.monotonic() - self.t0, self.resident()))
 
     def resident(self):
         try:
@@ -285,7 +285,7 @@ class Monkey:
 
     def close(self):
         """Closes the program as a user would: Escape or close whatever is open, then the window."""
-        self.rss.append(("end", time.monotonic() - self.t0, self.resident()))
+        self.rss.append(("#%d end" % self.starts, time.monotonic() - self.t0, self.resident()))
         deadline = time.monotonic() + 60
         tries = 0
         while self.proc.poll() is None and time.monotonic() < deadline:
@@ -316,7 +316,7 @@ class Monkey:
         end = self.t0 + self.seconds
         steps = 0
         self.start()
-        last_ping = time.monotonic()
+        last_ping = last_sample = time.monotonic()
         while time.monotonic() < end:
             if self.proc.poll() is not None:
                 self.check_exit(False)
@@ -326,6 +326,10 @@ class Monkey:
             if time.monotonic() - last_ping > 1.0:
                 self.ping()
                 last_ping = time.monotonic()
+            if time.monotonic() - last_sample > 60:
+                self.rss.append(("#%d running" % self.starts, time.monotonic() - self.t0,
+                                 self.resident()))
+                last_sample = time.monotonic()
         self.close()
         return steps
 
@@ -355,8 +359,20 @@ def main():
         return 1
     print("monkey: seed %d, %.0f s, %d events, %d program starts, all well" %
           (a.seed, a.seconds, steps, m.starts))
+    # The resident memory of each run of the program: at its start, a minute later (its caches
+    # filled), and at its end; every minute in the trace.
     for when, at, kb in m.rss:
-        print("monkey: resident memory at %s (%.0f s): %d kB" % (when, at, kb))
+        if m.trace:
+            m.trace.write("resident memory %s at %.0f s: %d kB\n" % (when, at, kb))
+    runs = collections.OrderedDict()
+    for when, at, kb in m.rss:
+        runs.setdefault(when.split()[0], []).append((when, at, kb))
+    for run, samples in runs.items():
+        first, last = samples[0], samples[-1]
+        warm = samples[1] if len(samples) > 2 else first
+        print("monkey: run %s of %.0f s: resident %d kB at start, %d kB after %.0f s, %d kB at "
+              "the end" % (run, last[1] - first[1], first[2], warm[2], warm[1] - first[1],
+                           last[2]))
     return 0
 
 
