@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the unit tests in a build
 # with AddressSanitizer and UndefinedBehaviorSanitizer, the monkey on the real window in that
-# build, a short run of each fuzz target, and a smoke test of the real window in the optimised
-# build (which also builds the benchmarks).
+# build, a short run of each fuzz target, a smoke test of the real window in the optimised build
+# (which also builds the benchmarks), and the Debian package made from that build.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
@@ -22,4 +22,8 @@ scripts/fuzz.sh "${VORTELIN_FUZZ_SECONDS:-15}"
 echo "== optimised build and window smoke test"
 scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORTELIN_TESTS=OFF -DVORTELIN_BENCH=ON
 scripts/smoke.sh build
+scripts/hidpi.sh build
+
+echo "== Debian package"
+scripts/check_package.sh "$(scripts/package.sh build)"
 echo "All tests passed."

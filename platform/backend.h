@@ -15,6 +15,8 @@
 
 namespace win {
 
+class PrintDriver;
+
 struct MessageBoxRequest {
   HWND owner;
   std::string text;
@@ -58,6 +60,21 @@ class Backend {
 
   virtual void SetClipboard(const ClipboardContents& contents) = 0;
   [[nodiscard]] virtual ClipboardContents Clipboard() = 0;
+
+  // Printers the toolkit brings (the layer itself has "png"); none when it has no such driver.
+  [[nodiscard]] virtual std::unique_ptr<PrintDriver> OpenPrintDriver(std::string_view /*driver*/,
+                                                                     std::string_view /*device*/,
+                                                                     std::string_view /*port*/);
+  [[nodiscard]] virtual bool HasPrintDriver(std::string_view /*driver*/) { return false; }
+  // The system's default printer as "device,driver,port", or empty text.
+  [[nodiscard]] virtual std::string DefaultPrinter() { return {}; }
+  // The toolkit's printer dialog for the entry's printer; the new entry when the user confirmed
+  // a choice, none otherwise.
+  virtual std::optional<std::string> PrinterSetup(HWND /*owner*/, std::string_view /*device*/,
+                                                  std::string_view /*driver*/,
+                                                  std::string_view /*port*/) {
+    return std::nullopt;
+  }
 };
 
 // Makes `backend` the active one and starts the layer afresh (no windows, empty queue).

@@ -1,4 +1,6 @@
 // Dialogs from templates: creation, the modal loop, keyboard navigation and item access.
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <climits>
 
@@ -54,16 +56,125 @@ HWND FirstFocusable(Window& dialog) {
   return HWND{};
 }
 
+bool IsRadio(const Window& w) {
+  return w.builtin == Builtin::Button && w.control == ControlKind::RadioButton;
+}
+
+// The radio buttons of the group holding `member`: consecutive radio buttons in the dialog's
+// order; WS_GROUP starts a new group. Empty when `member` is no radio button.
+std::vector<HWND> RadioGroupOf(Window& dialog, HWND member) {
+  auto& sys = System();
+  std::vector<HWND> group;
+  bool found = false;
+  for (HWND c : dialog.children) {
+    Window* w = sys.Find(c);
+    const bool radio = w && IsRadio(*w);
+    if (!radio || (w->style & WS_GROUP)) {
+      if (found) return group;
+      group.clear();
+    }
+    if (radio) group.push_back(c);
+    if (c == member) found = radio;
+  }
+  return found ? group : std::vector<HWND>{};
+}
+
+// Edit fields reached from the keyboard have their whole text selected, so typing replaces it.
+void FocusControl(HWND control) {
+  SetFocus(control);
+  if (Window* w = System().Find(control); w && w->builtin == Builtin::Edit)
+    SendMessage(control, EM_SETSEL, 0, -1);
+}
+
+// The tab stops in order: every focusable control, a group of radio buttons only once (by its
+// focused button, else its checked one, else its first).
+std::vector<HWND> TabStops(Window& dialog) {
+  auto& sys = System();
+  std::vector<HWND> stops;
+  std::vector<HWND> done;
+  for (HWND c : dialog.children) {
+    Window* w = sys.Find(c);
+    if (!w || !Focusable(*w)) continue;
+    if (!IsRadio(*w)) {
+      stops.push_back(c);
+      continue;
+    }
+    if (std::find(done.begin(), done.end(), c) != done.end()) continue;
+    HWND focused, checked, first;
+    for (HWND r : RadioGroupOf(dialog, c)) {
+      done.push_back(r);
+      Window* rw = sys.Find(r);
+      if (!rw || !Focusable(*rw)) continue;
+      if (!first) first = r;
+      if (r == sys.focus) focused = r;
+      if (rw->check && !checked) checked = r;
+    }
+    stops.push_back(focused ? focused : checked ? checked : first);
+  }
+  return stops;
+}
+
 void MoveFocus(Window& dialog, bool backward) {
   auto& sys = System();
-  std::vector<HWND> order;
-  for (HWND c : dialog.children)
-    if (Window* w = sys.Find(c); w && Focusable(*w)) order.push_back(c);
+  const std::vector<HWND> order = TabStops(dialog);
   if (order.empty()) return;
   auto it = std::find(order.begin(), order.end(), sys.focus);
   std::size_t index = it == order.end() ? 0 : static_cast<std::size_t>(it - order.begin());
   if (it != order.end()) index = (index + (backward ? order.size() - 1 : 1)) % order.size();
-  SetFocus(order[index]);
+  FocusControl(order[index]);
+}
+
+// Up/Left and Down/Right within a group of radio buttons: the next button takes the focus and
+// is clicked, as a user checks it.
+bool MoveInRadioGroup(Window& dialog, HWND from, bool backward) {
+  auto& sys = System();
+  std::vector<HWND> group;
+  for (HWND r : RadioGroupOf(dialog, from))
+    if (Window* rw = sys.Find(r); rw && (r == from || Focusable(*rw))) group.push_back(r);
+  if (group.size() < 2) return false;
+  const auto at =
+      static_cast<std::size_t>(std::find(group.begin(), group.end(), from) - group.begin());
+  const HWND next = group[(at + (backward ? group.size() - 1 : 1)) % group.size()];
+  SetFocus(next);
+  SendMessage(next, kUserClick, 0, 0);
+  return true;
+}
+
+// The letter after a single '&' in a control's text (0: none).
+char MnemonicOf(const std::string& text) {
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '&') continue;
+    if (text[i + 1] != '&')
+      return static_cast<char>(std::toupper(static_cast<unsigned char>(text[i + 1])));
+    ++i;
+  }
+  return 0;
+}
+
+// Alt plus an underlined letter: a label hands the focus to the control after it, a button is
+// focused and pressed, a field is focused.
+bool PressMnemonic(Window& dialog, int key) {
+  auto& sys = System();
+  const std::vector<HWND> children = dialog.children;
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    Window* w = sys.Find(children[i]);
+    if (!w || MnemonicOf(w->text) != key) continue;
+    const bool label = w->builtin == Builtin::Static ||
+                       (w->builtin == Builtin::Button && w->control == ControlKind::GroupBox);
+    if (label) {
+      for (std::size_t j = i + 1; j < children.size(); ++j)
+        if (Window* next = sys.Find(children[j]); next && Focusable(*next)) {
+          FocusControl(children[j]);
+          return true;
+        }
+      continue;
+    }
+    if (!Focusable(*w)) continue;
+    FocusControl(children[i]);
+    if (w->builtin == Builtin::Button) SendMessage(children[i], kUserClick, 0, 0);
+    return true;
+  }
+  return false;
 }
 
 int DefaultButtonId(Window& dialog) {
@@ -109,7 +220,7 @@ HWND MakeDialog(std::string_view name, HWND owner, DialogProc proc, bool modal) 
   const HWND first = w ? FirstFocusable(*w) : HWND{};
   const LRESULT setFocus = SendMessage(dialog, WM_INITDIALOG, first.id, 0);
   if (!(w = sys.Find(dialog))) return HWND{};
-  if (setFocus && first) SetFocus(first);
+  if (setFocus && first) FocusControl(first);
   if (!w->ended) ShowWindow(dialog, SW_SHOW);
   return dialog;
 }
@@ -215,6 +326,15 @@ bool IsDialogMessage(HWND dialog, const MSG& msg) {
       MoveFocus(*w, GetKeyState(VK_SHIFT) < 0);
       return true;
     }
+    const bool arrow = key == VK_UP || key == VK_DOWN || key == VK_LEFT || key == VK_RIGHT;
+    if (arrow && target && IsRadio(*target) &&
+        MoveInRadioGroup(*w, msg.hwnd, key == VK_UP || key == VK_LEFT))
+      return true;
+  }
+  if (msg.message == WM_SYSKEYDOWN) {
+    const int key = static_cast<int>(msg.wParam);
+    const bool letter = (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9');
+    if (letter && PressMnemonic(*w, key)) return true;
   }
   if (msg.message == WM_CHAR) {
     const auto c = static_cast<unsigned char>(msg.wParam);

@@ -17,6 +17,7 @@ std::string Folded(std::string_view name) {
 struct Registry {
   std::map<std::string, MenuTemplate> menus;
   std::map<std::string, DialogTemplate> dialogs;
+  std::map<std::string, gdi::PixelBuffer> icons;
 };
 
 Registry& TheRegistry() {
@@ -32,6 +33,14 @@ void RegisterMenuResource(std::string_view name, MenuTemplate menu) {
 void RegisterDialogResource(std::string_view name, DialogTemplate dialog) {
   TheRegistry().dialogs[Folded(name)] = std::move(dialog);
 }
+void RegisterIconResource(std::string_view name, gdi::PixelBuffer icon) {
+  TheRegistry().icons.insert_or_assign(Folded(name), std::move(icon));
+}
+const gdi::PixelBuffer* FindIconResource(std::string_view name) {
+  auto& icons = TheRegistry().icons;
+  auto it = icons.find(Folded(name));
+  return it == icons.end() ? nullptr : &it->second;
+}
 const MenuTemplate* FindMenuResource(std::string_view name) {
   auto& menus = TheRegistry().menus;
   auto it = menus.find(Folded(name));
@@ -45,6 +54,7 @@ const DialogTemplate* FindDialogResource(std::string_view name) {
 void ClearResources() {
   TheRegistry().menus.clear();
   TheRegistry().dialogs.clear();
+  TheRegistry().icons.clear();
 }
 
 }  // namespace win

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/gdi/pixel_buffer.h"
+
 namespace win {
 
 // ---- Menus -------------------------------------------------------------------------------
@@ -85,6 +87,9 @@ constexpr int kDialogUnitPixels = 2;
 // ---- Registry ------------------------------------------------------------------------------
 
 void RegisterMenuResource(std::string_view name, MenuTemplate menu);
+// An icon: its pixels at the size it was drawn.
+void RegisterIconResource(std::string_view name, gdi::PixelBuffer icon);
+[[nodiscard]] const gdi::PixelBuffer* FindIconResource(std::string_view name);
 void RegisterDialogResource(std::string_view name, DialogTemplate dialog);
 [[nodiscard]] const MenuTemplate* FindMenuResource(std::string_view name);
 [[nodiscard]] const DialogTemplate* FindDialogResource(std::string_view name);

@@ -1,8 +1,12 @@
 #include "resources/icon.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "platform/gdi/color.h"
+#include "platform/resources.h"
+#include "resources/resource_registry.h"
 
 namespace {
 
@@ -58,3 +62,58 @@ gdi::PixelBuffer ProgramIconImage() {
     for (int x = 0; x < kIconSize; ++x) image.At(x, y) = kStandardColors[indices[y][x]];
   return image;
 }
+
+namespace {
+
+int Brightness(gdi::ColorRef c) {
+  return gdi::GetRValue(c) + gdi::GetGValue(c) + gdi::GetBValue(c);
+}
+
+gdi::PixelBuffer Enlarged(const gdi::PixelBuffer& source, int factor) {
+  gdi::PixelBuffer out(source.Width() * factor, source.Height() * factor);
+  for (int y = 0; y < out.Height(); ++y)
+    for (int x = 0; x < out.Width(); ++x) out.At(x, y) = source.Get(x / factor, y / factor);
+  return out;
+}
+
+gdi::PixelBuffer Halved(const gdi::PixelBuffer& source) {
+  gdi::PixelBuffer out(source.Width() / 2, source.Height() / 2);
+  for (int y = 0; y < out.Height(); ++y)
+    for (int x = 0; x < out.Width(); ++x) {
+      const gdi::ColorRef block[4] = {source.Get(2 * x, 2 * y), source.Get(2 * x + 1, 2 * y),
+                                      source.Get(2 * x, 2 * y + 1),
+                                      source.Get(2 * x + 1, 2 * y + 1)};
+      gdi::ColorRef best = block[0];
+      int bestCount = 0;
+      for (const gdi::ColorRef c : block) {
+        const auto count = std::count(std::begin(block), std::end(block), c);
+        if (count > bestCount || (count == bestCount && Brightness(c) < Brightness(best))) {
+          best = c;
+          bestCount = static_cast<int>(count);
+        }
+      }
+      out.At(x, y) = best;
+    }
+  return out;
+}
+
+}  // namespace
+
+gdi::PixelBuffer ProgramIconAtSize(int size) {
+  const gdi::PixelBuffer icon = ProgramIconImage();
+  const gdi::PixelBuffer base = size >= kIconSize ? Enlarged(icon, size / kIconSize) : Halved(icon);
+  if (base.Width() >= size) return base;
+  gdi::PixelBuffer out(size, size, kIconMargin);
+  const int margin = (size - base.Width()) / 2;
+  for (int y = 0; y < base.Height(); ++y)
+    for (int x = 0; x < base.Width(); ++x) out.At(margin + x, margin + y) = base.Get(x, y);
+  return out;
+}
+
+namespace {
+
+const resources::ResourceRegistrar registrar([] {
+  win::RegisterIconResource(kIconName, ProgramIconImage());
+});
+
+}  // namespace

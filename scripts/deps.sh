@@ -18,6 +18,10 @@ packages=(
   x11-apps
   # the monkey's input and liveness probe (scripts/monkey.py)
   python3 python3-xlib
+  # the Debian package: library dependencies, checking the desktop entry
+  dpkg-dev desktop-file-utils
+  # the printing test's private CUPS scheduler, its PDF queue, and pdfinfo to check the output
+  cups printer-driver-cups-pdf poppler-utils
 )
 
 missing=()

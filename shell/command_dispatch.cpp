@@ -13,8 +13,10 @@
 #include "resources/command_ids.h"
 #include "resources/help_text.h"
 #include "shell/config_file.h"
+#include "printing/print_commands.h"
 #include "shell/document_reset.h"
 #include "document/message_boxes.h"
+#include "shell/print_dispatch.h"
 #include "shell/view_control.h"
 #include "text/annotation_placement.h"
 #include "text/annotation_slots.h"
@@ -236,6 +238,24 @@ void Perform(const CommandTarget& t, int id) {
       break;
     case cmd::kPrintSettings:
       RunDialog(t, "Aboutbox6", t.dialogs.printSettings);
+      break;
+    case cmd::kPrintArea:
+    case cmd::kPrintF2D:
+    case cmd::kPrintXYLine:
+    case cmd::kPrintPolar:
+    case cmd::kPrintPie:
+    case cmd::kPrintLog:
+    case cmd::kPrintG3D:
+    case cmd::kPrintBar:
+      PrintCommand(doc, t.window, id, [&doc, id](gdi::DeviceContext& dc, const gdi::Rect& rect) {
+        PrintDispatch(doc, dc, rect, static_cast<DisplayState>(id));
+      });
+      break;
+    case cmd::kPrintWindow:
+      PrintWindowCommand(doc, t.window);
+      break;
+    case cmd::kPrinterSetup:
+      PrinterSetup(doc, t.window);
       break;
 
     case cmd::kAreaSingleColor:

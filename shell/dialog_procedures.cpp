@@ -3,6 +3,7 @@
 #include "data_entry/bar_data_editor.h"
 #include "data_entry/pie_data_editor.h"
 #include "data_entry/xy_data_editor.h"
+#include "printing/print_settings.h"
 #include "shell/color_picker.h"
 #include "shell/prompt_dialog.h"
 #include "shell/ranges_dialog.h"
@@ -29,5 +30,6 @@ DialogProcedures MakeDialogProcedures(GraphDocument& doc) {
   procs.ranges = Bind(doc, RangesDialogProc);
   procs.textStyle = Bind(doc, TextStyleDialogProc);
   procs.xyData = Bind(doc, XYDataDialogProc);
+  procs.printSettings = Bind(doc, PrintSettingsDialogProc);
   return procs;
 }

@@ -6,6 +6,7 @@
 #include "document/fill_brushes.h"
 #include "shell/graph_renderers.h"
 #include "document/palette.h"
+#include "printing/print_commands.h"
 #include "shell/print_dispatch.h"
 #include "shell/start_screen.h"
 
@@ -43,8 +44,7 @@ void PaintPrint(GraphDocument& doc, win::HWND window, gdi::DeviceContext& dc) {
     gdi::SetBkColor(dc, doc.backgroundRGB);
     PrintDispatch(doc, dc, doc.clientRect, doc.displayState);
   }
-  // ScreenPrint(window, printArea, printType, "Graph") sends the painted window to the printer
-  // here; a nonzero result reports " Cannot Print--Check WIN.INI Settings!".
+  ScreenPrintGraph(doc, window);
 }
 
 void PaintStartScreen(GraphDocument& doc, win::HWND window, gdi::DeviceContext& dc) {

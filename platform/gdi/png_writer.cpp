@@ -11,27 +11,30 @@ namespace gdi {
 
 namespace {
 
-std::vector<std::uint8_t> RgbBytes(const PixelBuffer& pixels) {
+// RGB bytes, or RGBA with the pixels of `transparent` fully transparent.
+std::vector<std::uint8_t> RgbBytes(const PixelBuffer& pixels, std::optional<ColorRef> transparent) {
+  const std::size_t channels = transparent ? 4 : 3;
   std::vector<std::uint8_t> rgb(static_cast<std::size_t>(pixels.Width()) *
-                                static_cast<std::size_t>(pixels.Height()) * 3);
+                                static_cast<std::size_t>(pixels.Height()) * channels);
   std::size_t i = 0;
   for (int y = 0; y < pixels.Height(); ++y)
     for (const ColorRef c : pixels.Row(y)) {
       rgb[i++] = GetRValue(c);
       rgb[i++] = GetGValue(c);
       rgb[i++] = GetBValue(c);
+      if (transparent) rgb[i++] = c == *transparent ? 0 : 255;
     }
   return rgb;
 }
 
 // The simplified libpng interface reports errors in the image record, without longjmp.
-png_image ImageRecord(const PixelBuffer& pixels) {
+png_image ImageRecord(const PixelBuffer& pixels, bool alpha = false) {
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
   image.width = static_cast<png_uint_32>(pixels.Width());
   image.height = static_cast<png_uint_32>(pixels.Height());
-  image.format = PNG_FORMAT_RGB;
+  image.format = alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
   return image;
 }
 
@@ -102,7 +105,8 @@ void PackRow(const std::uint8_t* from, std::size_t width, std::uint8_t* to) {
   }
   if (x < width) {  // the last byte of the row, filled up with zero bits
     unsigned byte = 0;
-    for (std::size_t k = 0; k < kPerByte; ++k) byte = (byte << kBits) | (x + k < width ? from[x + k] : 0u);
+    for (std::size_t k = 0; k < kPerByte; ++k)
+      byte = (byte << kBits) | (x + k < width ? from[x + k] : 0u);
     *to = static_cast<std::uint8_t>(byte);
   }
 }
@@ -171,9 +175,9 @@ std::optional<std::string> EncodePng(const PixelBuffer& pixels) {
     std::string header;
     AppendBigEndian(header, static_cast<std::uint32_t>(pixels.Width()));
     AppendBigEndian(header, static_cast<std::uint32_t>(pixels.Height()));
-    header += static_cast<char>(bits);               // bits per index or channel
-    header += static_cast<char>(indexed ? 3 : 2);    // indexed or RGB
-    header += std::string("\0\0\0", 3);              // deflate, adaptive filtering, no interlace
+    header += static_cast<char>(bits);             // bits per index or channel
+    header += static_cast<char>(indexed ? 3 : 2);  // indexed or RGB
+    header += std::string("\0\0\0", 3);            // deflate, adaptive filtering, no interlace
     AppendChunk(png, "IHDR", header);
     if (indexed) {
       std::string palette;
@@ -192,13 +196,14 @@ std::optional<std::string> EncodePng(const PixelBuffer& pixels) {
   }
 }
 
-PngResult WritePng(const PixelBuffer& pixels, const std::string& path) {
+PngResult WritePng(const PixelBuffer& pixels, const std::string& path,
+                   std::optional<ColorRef> transparent) {
   if (pixels.Width() <= 0 || pixels.Height() <= 0) return {false, "empty image"};
   try {
-    const std::vector<std::uint8_t> rgb = RgbBytes(pixels);
-    png_image image = ImageRecord(pixels);
-    const int ok =
-        png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), pixels.Width() * 3, nullptr);
+    const std::vector<std::uint8_t> rgb = RgbBytes(pixels, transparent);
+    png_image image = ImageRecord(pixels, transparent.has_value());
+    const int ok = png_image_write_to_file(&image, path.c_str(), 0, rgb.data(),
+                                           pixels.Width() * (transparent ? 4 : 3), nullptr);
     std::string message = image.message;
     png_image_free(&image);
     if (!ok) return {false, message.empty() ? "cannot write " + path : message};

@@ -178,6 +178,43 @@ Script& Script::ScreenSize(int width, int height) {
   return *this;
 }
 
+Script& Script::PrintDrivers(std::vector<std::string> names, PrintDriverFactory factory) {
+  driverNames_ = std::move(names);
+  driverFactory_ = std::move(factory);
+  return *this;
+}
+
+Script& Script::DefaultPrinter(std::string entry) {
+  defaultPrinter_ = std::move(entry);
+  return *this;
+}
+
+Script& Script::PrinterSetupChoice(std::optional<std::string> entry) {
+  setupChoice_ = std::move(entry);
+  return *this;
+}
+
+std::unique_ptr<PrintDriver> HeadlessBackend::OpenPrintDriver(std::string_view driver,
+                                                              std::string_view device,
+                                                              std::string_view port) {
+  if (!HasPrintDriver(driver)) return nullptr;
+  return script_.driverFactory_(driver, device, port);
+}
+
+bool HeadlessBackend::HasPrintDriver(std::string_view driver) {
+  if (!script_.driverFactory_) return false;
+  for (const auto& name : script_.driverNames_)
+    if (name == driver) return true;
+  return false;
+}
+
+std::optional<std::string> HeadlessBackend::PrinterSetup(HWND, std::string_view device,
+                                                         std::string_view driver,
+                                                         std::string_view port) {
+  setups_.push_back(std::string(device) + "," + std::string(driver) + "," + std::string(port));
+  return script_.setupChoice_;
+}
+
 bool HeadlessBackend::PumpInput(bool wait) {
   if (!script_.steps_.empty()) {
     auto step = std::move(script_.steps_.front());

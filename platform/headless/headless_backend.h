@@ -6,12 +6,15 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/backend.h"
 #include "platform/message_box.h"
+#include "platform/printer.h"
 
 namespace win::headless {
 
@@ -68,6 +71,16 @@ class Script {
 
   Script& ScreenSize(int width, int height);
 
+  // ---- Printers ----
+  // Drivers beyond the layer's own "png" (a test's recording driver, or a toolkit's).
+  using PrintDriverFactory = std::function<std::unique_ptr<PrintDriver>(
+      std::string_view driver, std::string_view device, std::string_view port)>;
+  Script& PrintDrivers(std::vector<std::string> names, PrintDriverFactory factory);
+  // The system's default printer ("device,driver,port").
+  Script& DefaultPrinter(std::string entry);
+  // What the user confirms in the printer setup dialog (none: the user cancels).
+  Script& PrinterSetupChoice(std::optional<std::string> entry);
+
  private:
   friend class HeadlessBackend;
   struct Rule {
@@ -91,6 +104,10 @@ class Script {
   std::vector<KeySchedule> keys_;
   std::vector<CursorSchedule> cursor_;
   gdi::Size screen_{1024, 768};
+  std::vector<std::string> driverNames_;
+  PrintDriverFactory driverFactory_;
+  std::string defaultPrinter_;
+  std::optional<std::string> setupChoice_;
 };
 
 class HeadlessBackend final : public Backend {
@@ -124,6 +141,14 @@ class HeadlessBackend final : public Backend {
   void CloseHelp() override { helpShown_ = false; }
   void SetClipboard(const ClipboardContents& contents) override { clipboard_ = contents; }
   ClipboardContents Clipboard() override { return clipboard_; }
+  std::unique_ptr<PrintDriver> OpenPrintDriver(std::string_view driver, std::string_view device,
+                                               std::string_view port) override;
+  bool HasPrintDriver(std::string_view driver) override;
+  std::string DefaultPrinter() override { return script_.defaultPrinter_; }
+  std::optional<std::string> PrinterSetup(HWND owner, std::string_view device,
+                                          std::string_view driver, std::string_view port) override;
+  // The printer setup dialogs shown, as "device,driver,port" of the printer they were for.
+  [[nodiscard]] const std::vector<std::string>& PrinterSetups() const { return setups_; }
 
  private:
   Script script_;
@@ -135,6 +160,7 @@ class HeadlessBackend final : public Backend {
   ClipboardContents clipboard_;
   int polls_ = 0;
   int idleWaits_ = 0;
+  std::vector<std::string> setups_;
 };
 
 // Installs a fresh headless backend (the layer starts with no windows) and returns it.

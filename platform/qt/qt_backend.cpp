@@ -7,8 +7,10 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -27,7 +29,11 @@
 #include <memory>
 
 #include "platform/message_box.h"
+#include "platform/resources.h"
+#include "platform/qt/qt_dialog_keys.h"
+#include "platform/qt/qt_help_window.h"
 #include "platform/qt/qt_keys.h"
+#include "platform/qt/qt_print_drivers.h"
 #include "platform/qt/qt_widgets.h"
 #include "platform/window_system.h"
 
@@ -206,6 +212,18 @@ class QtBackend final : public Backend {
 
   void Beep(unsigned) override { QApplication::beep(); }
 
+  std::unique_ptr<PrintDriver> OpenPrintDriver(std::string_view driver, std::string_view device,
+                                               std::string_view port) override {
+    return MakeQtPrintDriver(driver, device, port);
+  }
+  bool HasPrintDriver(std::string_view driver) override { return IsQtPrintDriver(driver); }
+  std::string DefaultPrinter() override { return DefaultCupsPrinter(); }
+  std::optional<std::string> PrinterSetup(HWND owner, std::string_view device,
+                                          std::string_view driver, std::string_view port) override {
+    EndPolling();
+    return RunPrinterSetupDialog(ParentFor(owner), device, driver, port);
+  }
+
   void WindowCreated(HWND h) override { Sync(h); }
   void WindowChanged(HWND h) override { Sync(h); }
 
@@ -249,21 +267,9 @@ class QtBackend final : public Backend {
   }
 
   void ShowHelp(std::string_view text) override {
-    if (!help_) {
-      help_ = new QWidget(nullptr, Qt::Window);
-      help_->setWindowTitle("Help");
-      help_->setAccessibleName("Help");
-      auto* layout = new QVBoxLayout(help_);
-      auto* viewer = new QPlainTextEdit(help_);
-      viewer->setReadOnly(true);
-      viewer->setObjectName("helpText");
-      viewer->setAccessibleName("Help text");
-      layout->addWidget(viewer);
-      help_->resize(520, 420);
-    }
-    help_->findChild<QPlainTextEdit*>("helpText")->setPlainText(FromBytes(std::string(text)));
-    help_->show();
-    help_->raise();
+    if (!help_) help_ = new HelpWindow;
+    help_->SetText(FromBytes(std::string(text)));
+    help_->ShowBeside(ParentFor(HWND{}));
   }
 
   void CloseHelp() override {
@@ -343,9 +349,41 @@ class QtBackend final : public Backend {
   bool polling_ = false;
   bool overrideCursor_ = false;
   QElapsedTimer timer_;
-  QPointer<QWidget> help_;
+  QPointer<HelpWindow> help_;
   std::unique_ptr<QApplication> app_;  // when this backend made it
 };
+
+// An item shows a check mark only while checked: a checkable action would show an empty box.
+void ShowCheck(QAction* action, bool checked) {
+  action->setCheckable(checked);
+  action->setChecked(checked);
+}
+
+// The icon of the window's class, crisp at every size the desktop asks for: each pixel becomes
+// a block of whole pixels.
+QIcon ClassIcon(const detail::Window& w) {
+  auto& classes = detail::System().Classes();
+  auto it = classes.find(w.className);
+  if (it == classes.end() || it->second.info.iconName.empty()) return {};
+  const gdi::PixelBuffer* pixels = FindIconResource(it->second.info.iconName);
+  if (!pixels || pixels->Width() == 0) return {};
+  const QImage image(reinterpret_cast<const uchar*>(pixels->Data()), pixels->Width(),
+                     pixels->Height(), pixels->Width() * 4, QImage::Format_RGBX8888);
+  QIcon icon;
+  for (int factor : {1, 2, 3, 4, 8})
+    icon.addPixmap(QPixmap::fromImage(
+        image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+  return icon;
+}
+
+// A window whose class has an icon shows it; it becomes the program's icon too, which every
+// dialog and message box shows.
+void SetWindowIcon(const detail::Window& w, QWidget* top) {
+  const QIcon icon = ClassIcon(w);
+  if (icon.isNull()) return;
+  top->setWindowIcon(icon);
+  QApplication::setWindowIcon(icon);
+}
 
 QString AccessibleName(const detail::Window& w) {
   QString name = WithoutMnemonic(w.text);
@@ -411,6 +449,8 @@ void QtBackend::Build(detail::Window& w, View& view) {
     grid->addWidget(top->hbar, 1, 0);
     top->client->setAccessibleName(FromBytes(w.text) + " client area");
     top->move(w.rect.left, w.rect.top);
+    if (w.builtin == Builtin::Dialog) WatchDialogKeys(top->client, h);
+    SetWindowIcon(w, top);
     view.widget = top;
     view.top = top;
     view.client = top->client;
@@ -498,6 +538,9 @@ void QtBackend::Build(detail::Window& w, View& view) {
     }
   }
   view.widget = widget;
+  if (const detail::Window* parent = detail::System().Find(w.parent);
+      widget && parent && parent->builtin == Builtin::Dialog)
+    WatchDialogKeys(widget, h);
 }
 
 void QtBackend::SyncTop(detail::Window& w, View& view) {
@@ -535,6 +578,10 @@ void QtBackend::SyncTop(detail::Window& w, View& view) {
   if (w.visible && !top->isVisible()) {
     top->show();
     view.shownOnce = true;
+    // The control given the focus before the window showed takes it now.
+    if (auto focus = views_.find(GetFocus().id);
+        focus != views_.end() && focus->second.widget && detail::TopLevelOf(GetFocus()) == w.handle)
+      focus->second.widget->setFocus();
   } else if (!w.visible && top->isVisible()) {
     top->hide();
   }
@@ -631,7 +678,7 @@ void QtBackend::MenuChanged(HWND h) {
     const detail::MenuItem& item = m->items[entry.index];
     entry.action->setText(FromBytes(item.text));
     entry.action->setEnabled(!item.grayed);
-    if (!item.popup) entry.action->setChecked(item.checked);
+    if (!item.popup) ShowCheck(entry.action, item.checked);
   }
 }
 
@@ -657,8 +704,7 @@ void QtBackend::BuildMenu(QWidget* parent, QMenu* into, QMenuBar* bar, HWND h, H
     } else {
       // Text after a tab shows as the key column of the menu.
       action = into ? into->addAction(FromBytes(item.text)) : bar->addAction(FromBytes(item.text));
-      action->setCheckable(true);
-      action->setChecked(item.checked);
+      ShowCheck(action, item.checked);
       const int id = item.id;
       QObject::connect(action, &QAction::triggered, action, [h, id] {
         if (IsWindow(h)) PostMessage(h, WM_COMMAND, MAKEWPARAM(id, 0), 0);
@@ -676,6 +722,9 @@ void UseQtBackend(int& argc, char** argv) {
   ShutdownBackend();  // a previous Qt backend takes its application object with it
   std::unique_ptr<QApplication> app;
   if (!QApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
+  // The desktop finds the program's entry (and its icon) by the program's name.
+  if (argc > 0 && argv[0])
+    QGuiApplication::setDesktopFileName(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName());
   // Qt adopts the user's locale; the program's numbers ("%lf", "%g", atof) are always written
   // and read with a decimal point, whatever the desktop's language.
   std::setlocale(LC_NUMERIC, "C");

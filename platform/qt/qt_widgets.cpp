@@ -89,12 +89,16 @@ void SyncModifiers(const QKeyEvent* event) {
   }
 }
 
+}  // namespace
+
 void ForwardKey(QKeyEvent* event, bool down) {
   SyncModifiers(event);
   const int vk = VirtualKey(*event);
   if (vk == 0) return;
   input::Key(vk, down, down ? Character(*event) : 0);
 }
+
+namespace {
 
 UINT MouseMessage(Qt::MouseButton button, bool down, bool dbl) {
   if (button == Qt::RightButton)
@@ -145,10 +149,6 @@ char EditCharacter(const QKeyEvent* e) {
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) c = '\r';
   if (e->key() == Qt::Key_Backspace) c = '\b';
   return c;
-}
-
-void TakeFocus(HWND h) {
-  if (IsWindow(h) && GetFocus() != h) SetFocus(h);
 }
 
 template <typename View>
@@ -210,6 +210,10 @@ void ViewKeyPress(View* view, QKeyEvent* e, QString (*shown)(const std::string&)
 }
 
 }  // namespace
+
+void TakeFocus(HWND h) {
+  if (IsWindow(h) && GetFocus() != h) SetFocus(h);
+}
 
 // ---- ClientView --------------------------------------------------------------------------
 
@@ -392,7 +396,27 @@ void LineEditView::keyReleaseEvent(QKeyEvent* e) {
 
 void LineEditView::focusInEvent(QFocusEvent* e) {
   QLineEdit::focusInEvent(e);
+  // The control's selection, kept while it had no focus, shows again.
+  if (const detail::Window* w = detail::HasSystem() ? detail::System().Find(window_) : nullptr;
+      w && w->edit && e->reason() != Qt::TabFocusReason && e->reason() != Qt::BacktabFocusReason &&
+      e->reason() != Qt::MouseFocusReason) {
+    syncing = true;
+    const int anchor = static_cast<int>(w->edit->Anchor());
+    const int caret = static_cast<int>(w->edit->Caret());
+    if (anchor == caret)
+      setCursorPosition(caret);
+    else
+      setSelection(anchor, caret - anchor);
+    syncing = false;
+  }
   TakeFocus(window_);
+}
+
+void LineEditView::focusOutEvent(QFocusEvent* e) {
+  // Qt drops the selection when the focus leaves; the control keeps it.
+  syncing = true;
+  QLineEdit::focusOutEvent(e);
+  syncing = false;
 }
 
 TextEditView::TextEditView(HWND window, QWidget* parent) : QPlainTextEdit(parent), window_(window) {

@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <QWidget>
 
+class QKeyEvent;
+
 #include "platform/handles.h"
 
 namespace win::qt {
@@ -82,6 +84,7 @@ class LineEditView : public QLineEdit {
   void keyReleaseEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   HWND window_;
@@ -114,6 +117,10 @@ class TextEditView : public QPlainTextEdit {
 // Text of the single-byte character set.
 [[nodiscard]] QString FromBytes(const std::string& text);
 [[nodiscard]] std::string ToBytes(const QString& text);
+// A key of the toolkit as the layer's key message (to the window with the layer's focus).
+void ForwardKey(QKeyEvent* event, bool down);
+// The layer's focus follows the toolkit's to `window`.
+void TakeFocus(HWND window);
 // "&Open" -> "Open" (for labels and accessible names).
 [[nodiscard]] QString WithoutMnemonic(const std::string& text);
 

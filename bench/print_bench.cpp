@@ -1,0 +1,84 @@
+// A direct print to a 300 dpi PDF page (A4, or Letter by the locale): the graph drawn on the
+// page, the page put into the PDF by Qt's PDF writer, the file written. Bar graph, and G-3D of
+// SIN(X)*COS(Y) at high accuracy. The last PDF of each stays in the current directory.
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <cstdlib>
+#include <memory>
+
+#include "document/fixed_text.h"
+#include "document/graph_document.h"
+#include "platform/qt/qt_print_drivers.h"
+#include "shell/print_dispatch.h"
+#include "tests/support/recording_backend.h"
+
+namespace {
+
+QGuiApplication& App() {
+  static int argc = 1;
+  static char name[] = "bench_print";
+  static char* argv[] = {name, nullptr};
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static QGuiApplication app(argc, argv);
+  return app;
+}
+
+void FillDocument(GraphDocument& doc) {
+  ResetDocumentDefaults(doc);
+  StoreText(doc.mainTitle, "Printed Graph");
+  StoreText(doc.expressions[0], "SIN(X)*COS(Y)");
+  doc.samplesPerGroup = 6;
+  doc.barGroupCount = 3;
+  for (int i = 1; i <= 18; ++i) doc.chartValues[i] = 1 + (i * 7) % 11;
+  doc.g3dAccuracy = kAccuracyHigh;
+  doc.printMono = 0;
+  doc.printType = 4;
+}
+
+void BM_DirectPrintToPdf(benchmark::State& state) {
+  App();
+  win::InstallBackend(std::make_unique<RecordingBackend>());
+  auto doc = std::make_unique<GraphDocument>();
+  FillDocument(*doc);
+  const auto printId = static_cast<DisplayState>(state.range(0));
+  const std::string path = "bench_print_" + std::to_string(printId) + ".pdf";
+  for (auto _ : state) {
+    auto driver = win::qt::MakeQtPrintDriver("pdf", "PDF", path);
+    win::PrinterDC printer(std::move(driver));
+    printer.StartDoc("VORTELIN Print");
+    doc->printPhase = 2;
+    const gdi::PixelBuffer& page = printer.Dc().Target();
+    PrintDispatch(*doc, printer.Dc(), page.Bounds(), printId);
+    doc->printPhase = 1;
+    if (printer.NewFrame() <= 0 || printer.EndDoc() <= 0) state.SkipWithError("print failed");
+  }
+  win::ShutdownBackend();
+}
+BENCHMARK(BM_DirectPrintToPdf)->Arg(329)->Arg(328)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The drawing alone: the graph on the 300 dpi page, without the PDF.
+void BM_DirectPrintPageOnly(benchmark::State& state) {
+  win::InstallBackend(std::make_unique<RecordingBackend>());
+  auto doc = std::make_unique<GraphDocument>();
+  FillDocument(*doc);
+  const auto printId = static_cast<DisplayState>(state.range(0));
+  const win::PageFormat format = win::DefaultPageFormat(300);
+  for (auto _ : state) {
+    auto page = gdi::CreatePageDC(format.width, format.height, format.dpiX, format.dpiY);
+    doc->printPhase = 2;
+    PrintDispatch(*doc, *page, page->Target().Bounds(), printId);
+    doc->printPhase = 1;
+    benchmark::DoNotOptimize(page->Target().Data());
+    gdi::DeleteDC(page);
+  }
+  win::ShutdownBackend();
+}
+BENCHMARK(BM_DirectPrintPageOnly)->Arg(329)->Arg(328)->Unit(benchmark::kMillisecond);
+
+}  // namespace

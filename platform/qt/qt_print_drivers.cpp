@@ -1,0 +1,203 @@
+#include "platform/qt/qt_print_drivers.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+
+#include "platform/files.h"
+
+namespace win::qt {
+namespace {
+
+QString FromBytes(std::string_view text) {
+  return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The page's pixels as an image, without a copy (ColorRef holds R, G, B from the lowest byte).
+QImage PageImage(const gdi::PixelBuffer& page) {
+  return QImage(reinterpret_cast<const uchar*>(page.Data()), page.Width(), page.Height(),
+                static_cast<qsizetype>(page.Width()) * 4, QImage::Format_RGBX8888);
+}
+
+// Draws the page image over `target`. Qt reads the image when the page is finished, after the
+// printer context has cleared its page for the next one: it gets a copy of its own.
+// The pixels are the program's own colours: lossless (never JPEG).
+void DrawPage(QPainter& painter, const gdi::PixelBuffer& page, const QRect& target) {
+  painter.setRenderHint(QPainter::LosslessImageRendering);
+  painter.drawImage(target, PageImage(page).convertToFormat(QImage::Format_RGB888));
+}
+
+class PdfDriver final : public PrintDriver {
+ public:
+  explicit PdfDriver(std::string path) : path_(std::move(path)) {
+    const PageFormat f = DefaultPageFormat(kDpi);
+    format_ = f;
+    letter_ = f.height == kDpi * 11;
+  }
+
+  PageFormat Format() const override { return format_; }
+
+  bool StartDoc(std::string_view name) override {
+    bytes_.clear();
+    buffer_ = std::make_unique<QBuffer>(&bytes_);
+    buffer_->open(QIODevice::WriteOnly);
+    writer_ = std::make_unique<QPdfWriter>(buffer_.get());
+    writer_->setResolution(kDpi);
+    writer_->setTitle(FromBytes(name));
+    writer_->setCreator(QStringLiteral("VORTELIN"));
+    writer_->setPageLayout(QPageLayout(QPageSize(letter_ ? QPageSize::Letter : QPageSize::A4),
+                                       QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    pages_ = 0;
+    return true;
+  }
+
+  bool SendPage(const gdi::PixelBuffer& page, const std::function<bool()>& keepGoing) override {
+    if (!writer_ || !keepGoing()) return false;
+    if (pages_ == 0) {
+      if (!painter_.begin(writer_.get())) return false;
+    } else if (!writer_->newPage()) {
+      return false;
+    }
+    ++pages_;
+    DrawPage(painter_, page, QRect(0, 0, writer_->width(), writer_->height()));
+    return keepGoing();
+  }
+
+  bool EndDoc() override {
+    if (!writer_) return false;
+    if (pages_ == 0 && !painter_.begin(writer_.get())) return false;  // an empty page
+    const bool ended = painter_.end();
+    writer_.reset();
+    buffer_.reset();
+    const bool saved =
+        ended && ReplaceFile(path_, std::string_view(bytes_.constData(),
+                                                     static_cast<std::size_t>(bytes_.size())));
+    bytes_.clear();
+    return saved;
+  }
+
+  void AbandonDoc() override {
+    if (painter_.isActive()) painter_.end();
+    writer_.reset();
+    buffer_.reset();
+    bytes_.clear();
+  }
+
+ private:
+  static constexpr int kDpi = 300;
+  std::string path_;
+  PageFormat format_;
+  bool letter_ = false;
+  QByteArray bytes_;
+  std::unique_ptr<QBuffer> buffer_;
+  std::unique_ptr<QPdfWriter> writer_;
+  QPainter painter_;
+  int pages_ = 0;
+};
+
+class CupsDriver final : public PrintDriver {
+ public:
+  explicit CupsDriver(const QPrinterInfo& info) : printer_(info, QPrinter::HighResolution) {
+    printer_.setFullPage(true);
+    printer_.setResolution(kDpi);
+    const QRect page = printer_.pageLayout().fullRectPixels(printer_.resolution());
+    format_ = PageFormat{page.width(), page.height(), printer_.resolution(), printer_.resolution()};
+  }
+
+  PageFormat Format() const override { return format_; }
+
+  bool StartDoc(std::string_view name) override {
+    printer_.setDocName(FromBytes(name));
+    pages_ = 0;
+    return true;
+  }
+
+  bool SendPage(const gdi::PixelBuffer& page, const std::function<bool()>& keepGoing) override {
+    if (!keepGoing()) return false;
+    if (pages_ == 0) {
+      if (!painter_.begin(&printer_)) return false;
+    } else if (!printer_.newPage()) {
+      return false;
+    }
+    ++pages_;
+    DrawPage(painter_, page, QRect(0, 0, format_.width, format_.height));
+    return keepGoing();
+  }
+
+  bool EndDoc() override {
+    if (pages_ == 0) return true;  // nothing to send
+    return painter_.end();
+  }
+
+  void AbandonDoc() override {
+    if (painter_.isActive()) {
+      printer_.abort();
+      painter_.end();
+    }
+  }
+
+ private:
+  static constexpr int kDpi = 300;
+  QPrinter printer_;
+  PageFormat format_;
+  QPainter painter_;
+  int pages_ = 0;
+};
+
+}  // namespace
+
+bool IsQtPrintDriver(std::string_view driver) {
+  return driver == "pdf" || driver == "cups";
+}
+
+std::unique_ptr<PrintDriver> MakeQtPrintDriver(std::string_view driver, std::string_view device,
+                                               std::string_view port) {
+  if (driver == "pdf") {
+    if (port.empty()) return nullptr;
+    return std::make_unique<PdfDriver>(std::string(port));
+  }
+  if (driver == "cups") {
+    const QPrinterInfo info = QPrinterInfo::printerInfo(FromBytes(device));
+    if (info.isNull()) return nullptr;
+    return std::make_unique<CupsDriver>(info);
+  }
+  return nullptr;
+}
+
+std::string DefaultCupsPrinter() {
+  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+  if (info.isNull()) return {};
+  const std::string name = info.printerName().toLocal8Bit().toStdString();
+  return name + ",cups," + name;
+}
+
+std::optional<std::string> RunPrinterSetupDialog(QWidget* parent, std::string_view device,
+                                                 std::string_view driver, std::string_view port) {
+  QPrinter printer;
+  if (driver == "pdf") {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(FromBytes(port));
+  } else {
+    const QPrinterInfo info = QPrinterInfo::printerInfo(FromBytes(device));
+    if (!info.isNull()) printer.setPrinterName(info.printerName());
+  }
+  QPrintDialog dialog(&printer, parent);
+  dialog.setWindowTitle(QStringLiteral("Printer Setup"));
+  dialog.setOptions(QAbstractPrintDialog::PrintToFile);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    const std::string name = driver == "pdf" && !device.empty() ? std::string(device) : "PDF";
+    return name + ",pdf," + printer.outputFileName().toLocal8Bit().toStdString();
+  }
+  const std::string queue = printer.printerName().toLocal8Bit().toStdString();
+  if (queue.empty()) return std::nullopt;
+  return queue + ",cups," + queue;
+}
+
+}  // namespace win::qt

@@ -1,0 +1,31 @@
+#pragma once
+// Print drivers through Qt: "pdf" (a PDF file at the port path, written by Qt's PDF writer,
+// each page the page's pixels at 300 dpi) and "cups" (a queue of the system's CUPS spooler,
+// named by the device part, printed through Qt Print Support). No Qt in this header.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/printer.h"
+
+class QWidget;
+
+namespace win::qt {
+
+[[nodiscard]] bool IsQtPrintDriver(std::string_view driver);
+// Needs a QGuiApplication. None for another driver name or a queue that does not exist.
+[[nodiscard]] std::unique_ptr<PrintDriver> MakeQtPrintDriver(std::string_view driver,
+                                                             std::string_view device,
+                                                             std::string_view port);
+// The system's default CUPS queue as "queue,cups,queue", or empty text.
+[[nodiscard]] std::string DefaultCupsPrinter();
+// Qt's print dialog for the printer of the entry (a CUPS queue, or a PDF file); the new entry
+// when the user confirms.
+[[nodiscard]] std::optional<std::string> RunPrinterSetupDialog(QWidget* parent,
+                                                               std::string_view device,
+                                                               std::string_view driver,
+                                                               std::string_view port);
+
+}  // namespace win::qt
