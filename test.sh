@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the unit tests in a build
-# with AddressSanitizer and UndefinedBehaviorSanitizer, a short run of each fuzz target, and a
-# smoke test of the real window in the optimised build (which also builds the benchmarks), and
-# the Debian package made from that build.
+# with AddressSanitizer and UndefinedBehaviorSanitizer, the monkey on the real window in that
+# build, a short run of each fuzz target, a smoke test of the real window in the optimised build
+# (which also builds the benchmarks), and the Debian package made from that build.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
@@ -12,6 +12,9 @@ echo "== sanitizer build and tests"
 scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DVORTELIN_SANITIZE=ON -DVORTELIN_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+echo "== monkey: random user input to the real window for 3 minutes"
+scripts/monkey.sh "${VORTELIN_MONKEY_SECONDS:-180}"
 
 echo "== fuzz targets"
 scripts/fuzz.sh "${VORTELIN_FUZZ_SECONDS:-15}"

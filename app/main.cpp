@@ -2,7 +2,8 @@
 //
 // The program reads no command line. One option exists for the window smoke test only:
 // --smoke-test reports on standard output when the first frame is painted (with the start-up
-// time and whether the start screen's circle is in it).
+// time and whether the start screen's circle is in it), and the live drawing objects and
+// windows before the start and after the end, which must match (the monkey test checks them).
 
 #include <algorithm>
 #include <chrono>
@@ -10,6 +11,7 @@
 #include <string_view>
 
 #include "platform/backend.h"
+#include "platform/gdi/objects.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/window.h"
 #include "document/graph_document.h"
@@ -17,6 +19,12 @@
 #include "shell/win_main.h"
 
 namespace {
+
+void PrintLiveObjects(const char* when) {
+  std::printf("live objects %s: gdi %d, windows %d\n", when, gdi::LiveObjectCount(),
+              win::LiveWindowCount());
+  std::fflush(stdout);
+}
 
 // The start screen's circle: white at the top of the client area's centre line.
 bool StartScreenCircleShown(win::HWND window) {
@@ -33,6 +41,7 @@ int main(int argc, char** argv) {
   const auto started = std::chrono::steady_clock::now();
   const bool smokeTest = argc > 1 && std::string_view(argv[1]) == "--smoke-test";
   win::UseQtBackend(argc, argv);
+  if (smokeTest) PrintLiveObjects("at start");
 
   int exitCode = 0;
   {
@@ -53,6 +62,7 @@ int main(int argc, char** argv) {
       if (exitCode == 0) exitCode = RunMessageLoop(*program);
     }
   }
+  if (smokeTest) PrintLiveObjects("at exit");
   win::ShutdownBackend();
   return exitCode;
 }

@@ -1,25 +1,21 @@
 // The loaders as the menu commands run them: open the file named by filePath, load it and show
 // the outcome in a message box.
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <optional>
+#include <cstddef>
 #include <string>
 
 #include "data_graphs/data_file_loaders.h"
 #include "data_graphs/header_line.h"
 #include "document/message_boxes.h"
+#include "platform/files.h"
 
 namespace {
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-  std::error_code error;
-  if (path.empty() || std::filesystem::is_directory(path, error)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+// A data file holds one graph: at most 999 points (or 30 bar values, or 10 pie values) of a
+// line each, a score of header lines and comments; every line is read in pieces of at most 79
+// characters. 999 full lines are 80 KB. 1 MB leaves room for twelve times that in comments and
+// blank lines, and keeps a huge file or a device named by mistake from filling the memory.
+constexpr std::size_t kDataFileLimit = 1024 * 1024;
 
 std::int16_t Tell(GraphDocument& doc, const LoadOutcome& outcome) {
   if (outcome.message == LoadOutcome::Message::Error) {
@@ -34,12 +30,18 @@ template <typename Load>
 std::int16_t LoadFile(GraphDocument& doc, DisplayState kind, const char* openError, Load load) {
   doc.lastGraphKind = static_cast<std::int16_t>(-kind);
   const std::string path(TextOf(doc.filePath));
-  const std::optional<std::string> contents = ReadWholeFile(path);
-  if (!contents) {
+  // Only a regular file is read, and only whole when it is small enough for a data file; a
+  // named pipe, a device or a directory gets the open error at once.
+  const win::FileContents file = win::ReadRegularFile(path, kDataFileLimit);
+  if (file.error == win::FileError::TooLarge) {
+    ReportError(doc, "File Too Large (over 1 MB), Not Loaded: %s", path.c_str());
+    return -1;
+  }
+  if (file.error != win::FileError::None) {
     ReportError(doc, openError, path.c_str());
     return -1;
   }
-  return Tell(doc, load(doc, *contents, kind));
+  return Tell(doc, load(doc, file.bytes, kind));
 }
 
 }  // namespace

@@ -15,19 +15,30 @@ void Require(bool condition) {
   if (!condition) __builtin_trap();
 }
 
+// The documents are made once and copied over for each input: resetting a document walks all
+// its data arrays, which cost most of the time per input.
+const GraphDocument& Defaults() {
+  static const std::unique_ptr<GraphDocument> defaults = [] {
+    auto doc = std::make_unique<GraphDocument>();
+    ResetDocumentDefaults(*doc);
+    return doc;
+  }();
+  return *defaults;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  auto doc = std::make_unique<GraphDocument>();
-  ResetDocumentDefaults(*doc);
+  static const auto doc = std::make_unique<GraphDocument>();
+  *doc = Defaults();
   ParseConfig(*doc, text);
   Require(doc->paintColor == 15 && doc->pointCount == 100 && doc->lastGraphKind == 0 &&
           doc->displayState == display::kStartScreen);
 
   const std::string saved = FormatConfig(*doc);
-  auto again = std::make_unique<GraphDocument>();
-  ResetDocumentDefaults(*again);
+  static const auto again = std::make_unique<GraphDocument>();
+  *again = Defaults();
   ParseConfig(*again, saved);
   Require(FormatConfig(*again) == saved);
   return 0;

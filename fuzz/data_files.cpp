@@ -15,6 +15,18 @@ void Require(bool condition) {
   if (!condition) __builtin_trap();
 }
 
+// The documents are made once and copied over for each input: resetting a document walks all
+// its data arrays, which cost most of the time per input.
+const GraphDocument& Defaults() {
+  static const std::unique_ptr<GraphDocument> defaults = [] {
+    auto doc = std::make_unique<GraphDocument>();
+    ResetDocumentDefaults(*doc);
+    StoreText(doc->filePath, "FUZZ.DAT");
+    return doc;
+  }();
+  return *defaults;
+}
+
 template <std::size_t N>
 bool Terminated(const FixedText<N>& text) {
   return TextOf(text).size() < N;
@@ -41,13 +53,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const DisplayState kind = kKinds[(selector / 3) % std::size(kKinds)];
   const std::string_view contents(reinterpret_cast<const char*>(data + 1), size - 1);
 
-  auto doc = std::make_unique<GraphDocument>();
-  ResetDocumentDefaults(*doc);
-  StoreText(doc->filePath, "FUZZ.DAT");
+  static const auto doc = std::make_unique<GraphDocument>();
+  *doc = Defaults();
   // Start from different valid bar layouts: the loaders must keep the counts valid from any.
   doc->barGroupCount = static_cast<std::int16_t>(1 + selector % 3);
   doc->samplesPerGroup = static_cast<std::int16_t>(kChartCapacity / doc->barGroupCount);
-  const auto before = std::make_unique<GraphDocument>(*doc);
+  static const auto before = std::make_unique<GraphDocument>();
+  *before = *doc;
 
   LoadOutcome outcome;
   switch (selector % 3) {

@@ -165,24 +165,33 @@ bool ReplacingFile::Write(std::string_view bytes) {
   return !failed_;
 }
 
-bool ReplacingFile::Commit() {
-  if (!file_.IsOpen() || failed_) {
+SaveError ReplacingFile::CommitReporting() {
+  if (!file_.IsOpen()) return SaveError::CannotCreate;
+  if (failed_) {
     Discard();
-    return false;
+    return SaveError::WriteFailed;
   }
   const bool written = ::fsync(file_.Descriptor()) == 0;
   const bool closed = file_.Close();
-  if (!written || !closed || std::rename(temporary_.c_str(), path_.c_str()) != 0) {
+  if (!written || !closed) {
     ::unlink(temporary_.c_str());
-    return false;
+    return SaveError::WriteFailed;
   }
-  return true;
+  if (std::rename(temporary_.c_str(), path_.c_str()) != 0) {
+    ::unlink(temporary_.c_str());
+    return SaveError::CannotCreate;
+  }
+  return SaveError::None;
+}
+
+SaveError ReplaceFileReporting(const std::filesystem::path& path, std::string_view bytes) {
+  ReplacingFile file(path);
+  file.Write(bytes);
+  return file.CommitReporting();
 }
 
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
-  ReplacingFile file(path);
-  file.Write(bytes);
-  return file.Commit();
+  return ReplaceFileReporting(path, bytes) == SaveError::None;
 }
 
 }  // namespace win

@@ -62,9 +62,19 @@ struct FileContents {
 // TooLarge before anything is read.
 FileContents ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes);
 
+// Why a save failed, so that the user can be told whether the file could not be made at all
+// or the writing broke off (a full disk, a file-size limit, an I/O error).
+enum class SaveError {
+  None,
+  CannotCreate,  // no temporary file could be created, or it could not take the old name
+  WriteFailed,   // writing or flushing it failed part-way
+};
+
 // Replaces the contents of `path` with `bytes`: a temporary file in the same folder is written,
-// flushed to disk and renamed over `path`. False when anything failed; `path` is then as it
-// was and no temporary file is left behind.
+// flushed to disk and renamed over `path`. On any failure `path` is as it was and no temporary
+// file is left behind.
+SaveError ReplaceFileReporting(const std::filesystem::path& path, std::string_view bytes);
+// The same, true when it succeeded.
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
 // ReplaceFile for writers that stream their output: Write as often as needed, then Commit.
@@ -81,8 +91,10 @@ class ReplacingFile {
   [[nodiscard]] bool IsOpen() const { return file_.IsOpen(); }
   // False once any write has failed; later writes do nothing.
   bool Write(std::string_view bytes);
-  // Flushes, closes and renames over `path`; false (and `path` untouched) on any failure.
-  bool Commit();
+  // Flushes, closes and renames over `path`; on any failure `path` is untouched.
+  SaveError CommitReporting();
+  // The same, true when it succeeded.
+  bool Commit() { return CommitReporting() == SaveError::None; }
 
  private:
   void Discard();

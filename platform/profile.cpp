@@ -1,13 +1,15 @@
-// Profile strings in a small ini file. Reading tolerates any content; writing replaces the
-// file through a temporary so that a failed write never leaves half a file.
+// Profile strings in a small ini file. Reading tolerates any content but reads only a regular
+// file of bounded size; writing replaces the file through a temporary so that a failed write
+// never leaves half a file, and never replaces a file it could not read.
 #include "platform/profile.h"
 
 #include <cctype>
+#include <cstddef>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <vector>
+
+#include "platform/files.h"
 
 namespace win {
 
@@ -34,15 +36,35 @@ bool SameName(std::string_view a, std::string_view b) {
   return true;
 }
 
-std::vector<std::string> ReadLines(const std::filesystem::path& path) {
+// The profile holds a few entries of the program (the printer) and perhaps some of other
+// programs: a few kilobytes. 256 KB is thousands of lines; a larger file, or one that is not a
+// regular file, is not read into memory.
+constexpr std::size_t kProfileLimit = 256 * 1024;
+
+// The lines of the profile; nothing when there is no profile yet or it cannot be read.
+struct ProfileLines {
   std::vector<std::string> lines;
-  std::ifstream in(path, std::ios::binary);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
+  bool readable = true;  // false: the file exists but was refused or could not be read
+};
+
+ProfileLines ReadLines(const std::filesystem::path& path) {
+  ProfileLines result;
+  const FileContents file = ReadRegularFile(path, kProfileLimit);
+  if (file.error != FileError::None) {
+    std::error_code ec;
+    result.readable = !std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+    return result;
   }
-  return lines;
+  std::string_view rest = file.bytes;
+  while (!rest.empty()) {
+    const std::size_t end = rest.find('\n');
+    std::string_view line = rest.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    result.lines.emplace_back(line);
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 1);
+  }
+  return result;
 }
 
 // The section name of a "[name]" line.
@@ -81,7 +103,7 @@ std::filesystem::path ProfilePath() {
 std::string GetProfileString(std::string_view section, std::string_view key,
                              std::string_view fallback) {
   bool inSection = false;
-  for (const std::string& line : ReadLines(ProfilePath())) {
+  for (const std::string& line : ReadLines(ProfilePath()).lines) {
     if (auto s = SectionOf(line)) {
       inSection = SameName(*s, section);
       continue;
@@ -94,7 +116,10 @@ std::string GetProfileString(std::string_view section, std::string_view key,
 
 bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value) {
   const std::filesystem::path path = ProfilePath();
-  std::vector<std::string> lines = ReadLines(path);
+  ProfileLines read = ReadLines(path);
+  // Writing over a profile that could not be read would lose all its other entries.
+  if (!read.readable) return false;
+  std::vector<std::string>& lines = read.lines;
   const std::string entry = std::string(key) + "=" + std::string(value);
   bool inSection = false;
   std::optional<std::size_t> sectionEnd;
@@ -125,25 +150,9 @@ bool WriteProfileString(std::string_view section, std::string_view key, std::str
   }
   std::error_code ec;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-  std::filesystem::path temp = path;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    for (const std::string& line : lines) out << line << '\n';
-    out.flush();
-    if (!out) {
-      out.close();
-      std::filesystem::remove(temp, ec);
-      return false;
-    }
-  }
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    std::filesystem::remove(temp, ec);
-    return false;
-  }
-  return true;
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + '\n';
+  return ReplaceFile(path, bytes);
 }
 
 }  // namespace win

@@ -16,6 +16,8 @@ packages=(
   xvfb xauth
   # screenshots of the virtual display (window smoke test)
   x11-apps
+  # the monkey's input and liveness probe (scripts/monkey.py)
+  python3 python3-xlib
   # the Debian package: library dependencies, checking the desktop entry
   dpkg-dev desktop-file-utils
   # the printing test's private CUPS scheduler, its PDF queue, and pdfinfo to check the output

@@ -1,7 +1,7 @@
 #include "shell/config_file.h"
 
-#include "shell/config_format.h"
 #include "document/message_boxes.h"
+#include "shell/config_format.h"
 
 void ReadConfig(GraphDocument& doc) {
   if (!ReadConfigFile(doc, kConfigFileName)) {
@@ -10,9 +10,16 @@ void ReadConfig(GraphDocument& doc) {
 }
 
 bool WriteConfig(GraphDocument& doc) {
-  if (!WriteConfigFile(doc, kConfigFileName)) {
-    ShowNote(doc, "Error", "Cannot Open Config. File [vortelin.cfg]");
-    return false;
+  switch (WriteConfigFile(doc, kConfigFileName)) {
+    case win::SaveError::None:
+      return true;
+    case win::SaveError::CannotCreate:
+      ShowNote(doc, "Error", "Cannot Open Config. File [vortelin.cfg]");
+      return false;
+    case win::SaveError::WriteFailed:
+      // The disk is full or the write broke off: the file on disk is still the old one.
+      ShowNote(doc, "Error", "Cannot Write Config. File [vortelin.cfg]--Disk Full? Old File Kept");
+      return false;
   }
-  return true;
+  return false;
 }

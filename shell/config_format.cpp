@@ -1,10 +1,6 @@
 #include "shell/config_format.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include "document/scan_fields.h"
 #include "platform/files.h"
@@ -95,13 +91,12 @@ void ParseConfig(GraphDocument& doc, std::string_view text) {
 }
 
 bool ReadConfigFile(GraphDocument& doc, const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  ParseConfig(doc, text);
+  const win::FileContents file = win::ReadRegularFile(path, kConfigFileLimit);
+  if (file.error != win::FileError::None) return false;
+  ParseConfig(doc, file.bytes);
   return true;
 }
 
-bool WriteConfigFile(const GraphDocument& doc, const std::filesystem::path& path) {
-  return win::ReplaceFile(path, FormatConfig(doc));
+win::SaveError WriteConfigFile(const GraphDocument& doc, const std::filesystem::path& path) {
+  return win::ReplaceFileReporting(path, FormatConfig(doc));
 }

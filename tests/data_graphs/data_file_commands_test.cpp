@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "data_graphs/data_file_loaders.h"
 #include "data_graphs/header_line.h"
@@ -13,6 +15,15 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// Every field a data file can set.
+auto LoadedFields(const GraphDocument& d) {
+  return std::tie(d.pointCount, d.xValues, d.yValues, d.pointSymbols, d.chartValues,
+                  d.barGroupCount, d.samplesPerGroup, d.sliceCount, d.itemTitles, d.legendTitles,
+                  d.mainTitle, d.horizontalTitle, d.verticalTitle, d.colorSlots, d.fillPatterns,
+                  d.backgroundColor, d.xMin, d.xMax, d.yMin, d.yMax, d.showGrid, d.connectLines,
+                  d.showSymbols, d.polarInputFormat, d.logStyle, d.style3D, d.autoScaling);
+}
 
 class DataFileCommands : public ::testing::Test {
  protected:
@@ -66,6 +77,43 @@ TEST_F(DataFileCommands, FilesThatCannotBeOpened) {
   StoreText(doc_->filePath, dir_.string());  // a directory is no data file
   EXPECT_EQ(LoadPointFile(*doc_, display::kDrawXYLine), -1);
   EXPECT_EQ(OnlyBox().text, "Unable to Open File: " + dir_.string());
+}
+
+TEST_F(DataFileCommands, WhatIsNoDataFileIsRefusedAtOnceAndChangesNothing) {
+  const fs::path fifo = dir_ / "PIPE.DAT";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);  // no writer: reading it would wait for ever
+  const fs::path sparse = dir_ / "HUGE.DAT";
+  std::ofstream(sparse) << "#GRAPH=XY\n1 2 *\n";
+  fs::resize_file(sparse, std::uintmax_t{1} << 30);  // 1 GB, nearly all of it a hole
+  struct Loader {
+    std::int16_t (*load)(GraphDocument&, DisplayState);
+    DisplayState kind;
+    std::string openError;
+  };
+  const Loader loaders[] = {
+      {LoadPointFile, display::kDrawXYLine, "Unable to Open File: "},
+      {LoadBarFile, display::kDrawBar, " Cannot Open File: "},
+      {LoadPieFile, display::kDrawPie, "Unable to Open File: "},
+  };
+  struct Input {
+    fs::path path;
+    bool tooLarge;
+  };
+  const Input inputs[] = {{fifo, false}, {dir_, false}, {"/dev/zero", false}, {sparse, true}};
+  for (const Loader& l : loaders) {
+    for (const Input& in : inputs) {
+      SCOPED_TRACE(l.openError + in.path.string());
+      backend_->boxes.clear();
+      StoreText(doc_->filePath, in.path.string());
+      const auto before = std::make_unique<GraphDocument>(*doc_);
+      EXPECT_EQ(l.load(*doc_, l.kind), -1);
+      EXPECT_EQ(OnlyBox().caption, "Error");
+      EXPECT_EQ(OnlyBox().text, in.tooLarge
+                                    ? "File Too Large (over 1 MB), Not Loaded: " + in.path.string()
+                                    : l.openError + in.path.string());
+      EXPECT_TRUE(LoadedFields(*doc_) == LoadedFields(*before));
+    }
+  }
 }
 
 TEST_F(DataFileCommands, SuccessShowsTheNote) {

@@ -1,6 +1,11 @@
 // Profile strings, the help window and painting.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -57,6 +62,58 @@ TEST_F(Profile, UnwritablePlaceFailsWithoutDamage) {
   SetProfilePath(dir_ / "blocked");  // a directory: cannot be replaced by a file
   EXPECT_FALSE(WriteProfileString("windows", "device", "x"));
   EXPECT_TRUE(std::filesystem::is_directory(dir_ / "blocked"));
+}
+
+TEST_F(Profile, WhatIsNoProfileIsNeitherReadNorReplaced) {
+  const std::filesystem::path p = dir_ / "win.ini";
+  struct Case {
+    const char* what;
+    void (*make)(const std::filesystem::path&);
+  };
+  const Case cases[] = {
+      {"named pipe", [](const auto& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+      {"directory", [](const auto& p) { std::filesystem::create_directory(p); }},
+      {"link to /dev/zero", [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+      {"1 GB sparse file",
+       [](const auto& p) {
+         std::ofstream(p) << "[windows]\ndevice=a\n";
+         std::filesystem::resize_file(p, std::uintmax_t{1} << 30);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(p);
+    c.make(p);
+    const auto type = std::filesystem::symlink_status(p).type();
+    EXPECT_EQ(GetProfileString("windows", "device", "none"), "none");
+    EXPECT_FALSE(WriteProfileString("windows", "device", "b"));
+    EXPECT_EQ(std::filesystem::symlink_status(p).type(), type);
+  }
+  EXPECT_EQ(std::filesystem::file_size(p), std::uintmax_t{1} << 30);
+}
+
+// A write that breaks off part-way (a file-size limit below the new file's size, as a full
+// disk would) fails and leaves the old profile whole; the limit is set in a child process.
+TEST_F(Profile, WriteThatFailsPartWayKeepsTheOldFile) {
+  const std::string old = "[windows]\ndevice=a\n";
+  std::ofstream(dir_ / "win.ini", std::ios::binary) << old;
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{32, 32};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(10);
+    std::_Exit(WriteProfileString("windows", "device", std::string(64, 'b')) ? 11 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "10 no limit, 11 reported success";
+  std::ifstream in(dir_ / "win.ini", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old);
+  int entries = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir_)) ++entries;
+  EXPECT_EQ(entries, 1);
 }
 
 using Services = HeadlessTest;

@@ -120,7 +120,7 @@ TEST_F(ConfigDirectory, SavedSettingsReadBackExactly) {
   saved->paintMode = 1;
   saved->paintColor = 33;  // not kept
   const fs::path file = dir_ / kConfigFileName;
-  ASSERT_TRUE(WriteConfigFile(*saved, file));
+  ASSERT_EQ(WriteConfigFile(*saved, file), win::SaveError::None);
 
   auto loaded = DefaultDocument();
   ASSERT_TRUE(ReadConfigFile(*loaded, file));
@@ -133,7 +133,7 @@ TEST_F(ConfigDirectory, SavedSettingsReadBackExactly) {
 TEST_F(ConfigDirectory, SavingReplacesTheFileWholeAndLeavesNothingElse) {
   const fs::path file = dir_ / kConfigFileName;
   { std::ofstream(file) << "an older, longer file that must not survive in part\n"; }
-  ASSERT_TRUE(WriteConfigFile(*DefaultDocument(), file));
+  ASSERT_EQ(WriteConfigFile(*DefaultDocument(), file), win::SaveError::None);
   EXPECT_EQ(ReadFile(file), FormatConfig(*DefaultDocument()));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
@@ -142,11 +142,12 @@ TEST_F(ConfigDirectory, FailedSaveKeepsTheOldTargetAndRemovesItsTemporaryFile) {
   // A directory where the file should go: the final rename fails.
   const fs::path blocked = dir_ / kConfigFileName;
   fs::create_directory(blocked);
-  EXPECT_FALSE(WriteConfigFile(*DefaultDocument(), blocked));
+  EXPECT_EQ(WriteConfigFile(*DefaultDocument(), blocked), win::SaveError::CannotCreate);
   EXPECT_TRUE(fs::is_directory(blocked));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
   // A directory that does not exist: nothing can be created.
-  EXPECT_FALSE(WriteConfigFile(*DefaultDocument(), dir_ / "missing" / kConfigFileName));
+  EXPECT_EQ(WriteConfigFile(*DefaultDocument(), dir_ / "missing" / kConfigFileName),
+            win::SaveError::CannotCreate);
 }
 
 TEST_F(ConfigDirectory, MissingFileChangesNothing) {

@@ -1,8 +1,12 @@
 #include "document/message_boxes.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -11,8 +15,8 @@
 #include "platform/message_box.h"
 #include "recording_backend.h"
 #include "shell/config_file.h"
-#include "shell/document_reset.h"
 #include "shell/config_format.h"
+#include "shell/document_reset.h"
 
 namespace fs = std::filesystem;
 
@@ -130,6 +134,68 @@ TEST_F(ConfigNotes, SaveThatCannotCreateTheFileSaysSo) {
   ASSERT_EQ(backend_->boxes.size(), 1u);
   EXPECT_EQ(backend_->boxes[0].request.caption, "Error");
   EXPECT_EQ(backend_->boxes[0].request.text, "Cannot Open Config. File [vortelin.cfg]");
+}
+
+TEST_F(ConfigNotes, WhatIsNoSettingsFileIsRefusedAtOnceAndChangesNothing) {
+  struct Case {
+    const char* what;
+    void (*make)();
+  };
+  const Case cases[] = {
+      {"named pipe", [] { ASSERT_EQ(::mkfifo(kConfigFileName, 0600), 0); }},
+      {"directory", [] { fs::create_directory(kConfigFileName); }},
+      {"link to /dev/zero", [] { fs::create_symlink("/dev/zero", kConfigFileName); }},
+      {"1 GB sparse file",
+       [] {
+         std::ofstream(kConfigFileName) << "1 2 3 4 5 6 7 8 9 10 11\n";
+         fs::resize_file(kConfigFileName, std::uintmax_t{1} << 30);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(kConfigFileName);
+    c.make();
+    backend_->boxes.clear();
+    doc_->colorSlots[0] = 9;
+    const std::string before = FormatConfig(*doc_);
+    ReadConfig(*doc_);
+    EXPECT_EQ(FormatConfig(*doc_), before);
+    ASSERT_EQ(backend_->boxes.size(), 1u);
+    EXPECT_EQ(backend_->boxes[0].request.text,
+              "Bad/Missing Config. File [vortelin.cfg]--Using Defaults");
+  }
+  fs::remove_all(kConfigFileName);
+}
+
+// A save that breaks off part-way (here a file-size limit below the size of the new file, as a
+// full disk would) says so and leaves the old file whole. Run in a child process, whose limit
+// does not reach the tests.
+TEST_F(ConfigNotes, SaveThatFailsPartWaySaysSoAndKeepsTheOldFile) {
+  const std::string old = "5 ";
+  std::ofstream(kConfigFileName, std::ios::binary) << old;
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG instead
+    const rlimit limit{40, 40};     // the saved file is over 80 bytes
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(10);
+    if (WriteConfig(*doc_)) std::_Exit(11);
+    if (backend_->boxes.size() != 1) std::_Exit(12);
+    if (backend_->boxes[0].request.text !=
+        "Cannot Write Config. File [vortelin.cfg]--Disk Full? Old File Kept")
+      std::_Exit(13);
+    std::_Exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "10 no limit, 11 reported success, 12 no single note, "
+                                       "13 other text";
+  std::ifstream in(kConfigFileName, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+  // Without the limit the same save succeeds.
+  EXPECT_TRUE(WriteConfig(*doc_));
 }
 
 }  // namespace
