@@ -44,16 +44,7 @@ int DibColorCount(std::span<const std::uint8_t> dib) {
   } else {
     bitCount = Read16(dib, 10);
   }
-  switch (bitCount) {
-    case 1:
-      return 2;
-    case 4:
-      return 16;
-    case 8:
-      return 256;
-    default:
-      return 0;
-  }
+  return gdi::PaletteEntriesForBitCount(bitCount);
 }
 
 int DibPaletteSize(std::span<const std::uint8_t> dib) {

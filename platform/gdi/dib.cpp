@@ -189,10 +189,8 @@ int DibStride(int width, int bitCount) {
   return ((width * bitCount + 31) / 32) * 4;
 }
 
-int DibColorEntries(const BitmapInfoHeader& header) {
-  if (header.biClrUsed != 0)
-    return static_cast<int>(std::min<std::uint32_t>(header.biClrUsed, 256));
-  switch (header.biBitCount) {
+int PaletteEntriesForBitCount(int bitCount) {
+  switch (bitCount) {
     case 1:
       return 2;
     case 4:
@@ -202,6 +200,12 @@ int DibColorEntries(const BitmapInfoHeader& header) {
     default:
       return 0;
   }
+}
+
+int DibColorEntries(const BitmapInfoHeader& header) {
+  if (header.biClrUsed != 0)
+    return static_cast<int>(std::min<std::uint32_t>(header.biClrUsed, 256));
+  return PaletteEntriesForBitCount(header.biBitCount);
 }
 
 std::vector<std::uint8_t> SerializeBitmapInfo(const BitmapInfo& info) {

@@ -41,6 +41,8 @@ struct BitmapInfo {
 
 // Bytes in one padded row.
 [[nodiscard]] int DibStride(int width, int bitCount);
+// The colour table of a bitmap of 1, 4 or 8 bits per pixel when it names no count; else 0.
+[[nodiscard]] int PaletteEntriesForBitCount(int bitCount);
 // Entries the colour table has: biClrUsed when set, else 2, 16 or 256 by bit count, else 0.
 [[nodiscard]] int DibColorEntries(const BitmapInfoHeader& header);
 
