@@ -36,6 +36,14 @@ void Key(QWidget* target, int key, Qt::KeyboardModifiers mods, const QString& te
   QApplication::sendEvent(target, &release);
 }
 
+// The Qt backend for one test; the application keeps argc and argv for its life.
+void StartQt() {
+  static int argc = 1;
+  static char name[] = "qt_backend_test";
+  static char* argv[] = {name, nullptr};
+  UseQtBackend(argc, argv);
+}
+
 void Pump() {
   MSG msg;
   for (int i = 0; i < 50; ++i)
@@ -46,10 +54,7 @@ void Pump() {
 }
 
 TEST(QtBackend, EditLimitHoldsForKeysAndPasteAndUndoWorks) {
-  int argc = 1;
-  static char name[] = "qt_backend_test";
-  char* argv[] = {name, nullptr};
-  UseQtBackend(argc, argv);
+  StartQt();
   WindowClass cls;
   cls.name = "PLAIN";
   cls.proc = PlainProc;
@@ -93,10 +98,7 @@ TEST(QtBackend, EditLimitHoldsForKeysAndPasteAndUndoWorks) {
 // limit), and an edit the toolkit would make by itself (it types the text of Alt+Q, a key the
 // control does not take) is put back.
 TEST(QtBackend, InputMethodTextAndToolkitEditsGoThroughTheControl) {
-  int argc = 1;
-  static char name[] = "qt_backend_test";
-  char* argv[] = {name, nullptr};
-  UseQtBackend(argc, argv);
+  StartQt();
   WindowClass cls;
   cls.name = "IME";
   cls.proc = DefWindowProc;
@@ -130,10 +132,7 @@ TEST(QtBackend, InputMethodTextAndToolkitEditsGoThroughTheControl) {
 
 // Hiding the scroll bars gives their room to the client area; the window keeps its size.
 TEST(QtBackend, ScrollBarsShownOrHiddenKeepTheWindowsSize) {
-  int argc = 1;
-  static char name[] = "qt_backend_test";
-  char* argv[] = {name, nullptr};
-  UseQtBackend(argc, argv);
+  StartQt();
   WindowClass cls;
   cls.name = "BARS";
   cls.proc = DefWindowProc;
@@ -163,10 +162,7 @@ TEST(QtBackend, ScrollBarsShownOrHiddenKeepTheWindowsSize) {
 }
 
 TEST(QtBackend, ClipboardBitmapsAndTextGoThroughTheSystemClipboard) {
-  int argc = 1;
-  static char name[] = "qt_backend_test";
-  char* argv[] = {name, nullptr};
-  UseQtBackend(argc, argv);
+  StartQt();
   gdi::PixelBuffer bitmap(4, 3, gdi::RGB(10, 20, 30));
   bitmap.Set(1, 2, gdi::RGB(200, 100, 50));
   ASSERT_TRUE(OpenClipboard(HWND{}));
@@ -186,10 +182,7 @@ TEST(QtBackend, ClipboardBitmapsAndTextGoThroughTheSystemClipboard) {
 // A long computation polls Escape: presses made meanwhile are seen, other input is swallowed
 // and no message reaches the program until it takes messages again.
 TEST(QtBackend, KeysPressedDuringComputationAreSeenAndClicksSwallowed) {
-  int argc = 1;
-  static char name[] = "qt_backend_test";
-  char* argv[] = {name, nullptr};
-  UseQtBackend(argc, argv);
+  StartQt();
   WindowClass cls;
   cls.name = "PLAIN";
   cls.proc = PlainProc;
