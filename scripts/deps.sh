@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need, and nothing else.
-# Idempotent: when everything is present it only asks dpkg and returns.
+# Installs the Debian packages the build, the program and the tests need, and nothing else
+# (or, given package names, those instead). Idempotent: when everything is present it only asks
+# dpkg and returns.
 set -euo pipefail
 
 packages=(
@@ -26,6 +27,8 @@ packages=(
   # other programs see it
   netpbm imagemagick xclip
 )
+
+(($# > 0)) && packages=("$@")
 
 missing=()
 for p in "${packages[@]}"; do
