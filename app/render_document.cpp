@@ -14,7 +14,6 @@ namespace {
 
 // Far more than any data file the loaders keep (999 points of 80-character lines).
 constexpr std::size_t kLargestInput = 16u << 20;
-constexpr std::size_t kLargestConfig = 64u << 10;
 
 enum class Loader { Points, Bars, Pies };
 
@@ -36,11 +35,14 @@ std::string ReadSettings(GraphDocument& doc, const RenderJob& job) {
     std::error_code error;
     if (!std::filesystem::exists(path, error)) return {};
   }
-  const win::FileContents file = win::ReadRegularFile(path, kLargestConfig);
-  if (file.error != win::FileError::None)
-    return FormatText("Bad/Missing Config. File [%s]", path.c_str());
-  ParseConfig(doc, file.bytes);
-  return {};
+  switch (ReadConfigFile(doc, path)) {
+    case win::FileError::None:
+      return {};
+    case win::FileError::TooLarge:
+      return FormatText("Config. File [%s] Too Large", path.c_str());
+    default:
+      return FormatText("Bad/Missing Config. File [%s]", path.c_str());
+  }
 }
 
 // The data file through the loader of its graph kind; the kind comes from --graph, else from

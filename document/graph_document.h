@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "document/data_sets.h"
 #include "document/file_dialog_state.h"
@@ -181,6 +182,9 @@ struct GraphDocument : DataSets {
   gdi::ColorRef backgroundRGB = 0;
   gdi::Rect clientRect{};
   FixedText<kEditorFileNameSize> editorFileName{};
+  // Where that file is, fixed when it was opened or saved under a new name: the file dialogs
+  // change the current folder, so the name alone could later point into another folder.
+  std::string editorFilePath;
   std::array<std::int16_t, 2> imageOrigin{};
   PaletteIndex pickedColor = 0;
   std::int16_t pickerPaintDelay = 0;

@@ -57,7 +57,7 @@ int EditorLoadFile(GraphDocument& doc, win::HWND owner, win::HWND edit, std::spa
 }
 
 int EditorSaveFile(GraphDocument& doc, win::HWND owner, win::HWND edit, std::span<char> name,
-                   bool ask) {
+                   bool ask, const std::filesystem::path& where) {
   if (ask) {
     // -1 after Cancel, -3 for a name that does not end in a letter or digit: nothing is written.
     if (FileSaveDialog(doc.fileDialog, owner, name) != 0) return 0;
@@ -72,7 +72,8 @@ int EditorSaveFile(GraphDocument& doc, win::HWND owner, win::HWND edit, std::spa
   const std::string file = NameIn(name);
   // The whole text, written to a temporary file beside the old one and renamed over it: a
   // failed or short write leaves the old file whole.
-  if (!win::ReplaceFile(file, win::GetWindowText(edit))) {
+  const std::filesystem::path target = !ask && !where.empty() ? where : std::filesystem::path(file);
+  if (!win::ReplaceFile(target, win::GetWindowText(edit))) {
     ReportError(doc, "Cannot Write File %s", file.c_str());
     return 0;
   }

@@ -4,6 +4,7 @@
 // ends it. Saving replaces the file whole or not at all.
 
 #include <cstddef>
+#include <filesystem>
 #include <span>
 
 #include "document/graph_document.h"
@@ -19,7 +20,8 @@ int EditorLoadFile(GraphDocument& doc, win::HWND owner, win::HWND edit, std::spa
                    bool ask);
 
 // Saves the text of `edit` as the file named in `name`. With `ask`, the save dialog takes the
-// name (proposing `name`) and an existing file is replaced only after the user agrees. Returns
+// name (proposing `name`) and an existing file is replaced only after the user agrees. Without
+// it, a non-empty `where` is the file written (`name` then only names it in messages). Returns
 // 1 when saved; 0 when cancelled, refused or failed, the file on disk then as it was.
 int EditorSaveFile(GraphDocument& doc, win::HWND owner, win::HWND edit, std::span<char> name,
-                   bool ask);
+                   bool ask, const std::filesystem::path& where = {});

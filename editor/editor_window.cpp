@@ -1,6 +1,8 @@
 #include "editor/editor_window.h"
 
+#include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "document/format_text.h"
 #include "editor/editor_files.h"
@@ -19,6 +21,13 @@ std::string FileName(const GraphDocument& doc) {
   return std::string(TextOf(doc.editorFileName));
 }
 
+// The file's place, taken right after its dialog, while the current folder is the dialog's.
+std::string PlaceOf(std::string_view name) {
+  std::error_code error;
+  const std::filesystem::path place = std::filesystem::absolute(name, error);
+  return error ? std::string() : place.string();
+}
+
 // Modified texts are asked about first; false when the user cancelled.
 bool MayReplaceText(GraphDocument& doc, const EditorHandles& handles) {
   return doc.editorModified != 1 || AskSaveChanges(doc, handles.mainWindow) != win::IDCANCEL;
@@ -28,6 +37,7 @@ void New(GraphDocument& doc, const EditorHandles& handles) {
   if (!MayReplaceText(doc, handles)) return;
   win::SetWindowText(handles.editWindow, "");
   ClearText(doc.editorFileName);
+  doc.editorFilePath.clear();
   SetEditorCaption(doc, handles.mainWindow, "");
   doc.editorModified = 0;
 }
@@ -37,13 +47,15 @@ void Open(GraphDocument& doc, const EditorHandles& handles) {
   FixedText<kEditorFileNameSize> name{};
   if (EditorLoadFile(doc, handles.mainWindow, handles.editWindow, name, true) == 0) return;
   StoreText(doc.editorFileName, TextOf(name));
+  doc.editorFilePath = PlaceOf(TextOf(name));
   SetEditorCaption(doc, handles.mainWindow, TextOf(doc.editorFileName));
   doc.editorModified = 0;
 }
 
 std::int16_t Save(GraphDocument& doc, const EditorHandles& handles) {
   if (TextOf(doc.editorFileName).empty()) return 0;
-  if (EditorSaveFile(doc, handles.mainWindow, handles.editWindow, doc.editorFileName, false) == 0)
+  if (EditorSaveFile(doc, handles.mainWindow, handles.editWindow, doc.editorFileName, false,
+                     doc.editorFilePath) == 0)
     return 0;
   doc.editorModified = 0;
   return 1;
@@ -53,6 +65,7 @@ std::int16_t SaveAs(GraphDocument& doc, const EditorHandles& handles) {
   FixedText<kEditorFileNameSize> name = doc.editorFileName;
   if (EditorSaveFile(doc, handles.mainWindow, handles.editWindow, name, true) == 0) return 0;
   StoreText(doc.editorFileName, TextOf(name));
+  doc.editorFilePath = PlaceOf(TextOf(name));
   SetEditorCaption(doc, handles.mainWindow, TextOf(doc.editorFileName));
   doc.editorModified = 0;
   return 1;

@@ -169,11 +169,18 @@ int SavePcx(GraphDocument& doc, std::string_view fileName, win::HWND window) {
     }
   }
   // The old file is replaced only by a complete new one.
-  if (!file.Write(out) || !file.Commit()) {
-    ShowNote(doc, "ERROR!", "Cannot create PCX file...");
-    return -1;
+  file.Write(out);
+  switch (file.CommitReporting()) {
+    case win::SaveError::None:
+      return 0;
+    case win::SaveError::CannotCreate:
+      ShowNote(doc, "ERROR!", "Cannot create PCX file...");
+      return -1;
+    case win::SaveError::WriteFailed:
+      ShowNote(doc, "ERROR!", "Cannot write PCX file--disk full? No file changed...");
+      return -1;
   }
-  return 0;
+  return -1;
 }
 
 void SavePcxCommand(GraphDocument& doc, win::HWND window) {

@@ -171,7 +171,7 @@ PrinterSetupResult PrinterSetupDialog(HWND owner, std::string_view device, std::
   const std::optional<std::string> entry =
       detail::System().backend().PrinterSetup(owner, device, driver, port);
   if (!entry) return PrinterSetupResult::Unchanged;
-  WriteProfileString("windows", "device", *entry);
+  if (!WriteProfileString("windows", "device", *entry)) return PrinterSetupResult::SaveFailed;
   return PrinterSetupResult::Changed;
 }
 

@@ -117,7 +117,8 @@ class PrinterDC {
 // when the profile has no printer entry.
 [[nodiscard]] std::string SystemDefaultPrinter();
 
-enum class PrinterSetupResult { NoDriver, Unchanged, Changed };
+// SaveFailed: the choice could not be written to the profile, which keeps its old entry.
+enum class PrinterSetupResult { NoDriver, Unchanged, Changed, SaveFailed };
 // The printer configuration the platform offers for the printer of the entry; a choice the
 // user confirms is written back to the profile's "device" entry of section "windows".
 PrinterSetupResult PrinterSetupDialog(HWND owner, std::string_view device, std::string_view driver,

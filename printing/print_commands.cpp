@@ -65,7 +65,17 @@ void PrintWindowCommand(GraphDocument& doc, win::HWND window) {
 
 void PrinterSetup(GraphDocument& doc, win::HWND window) {
   const PrinterEntry parts = SplitPrinterEntry(ReadPrinterEntry());
-  if (win::PrinterSetupDialog(window, parts.device.value_or(""), parts.driver.value_or(""),
-                              parts.port.value_or("")) == win::PrinterSetupResult::NoDriver)
-    ReportError(doc, "%s", "Could Not Load Printer Driver File");
+  switch (win::PrinterSetupDialog(window, parts.device.value_or(""), parts.driver.value_or(""),
+                                  parts.port.value_or(""))) {
+    case win::PrinterSetupResult::NoDriver:
+      ReportError(doc, "%s", "Could Not Load Printer Driver File");
+      break;
+    case win::PrinterSetupResult::SaveFailed:
+      // The full disk or unwritable folder would otherwise lose the choice without a word.
+      ReportError(doc, "%s", "Cannot Save Printer Setup in WIN.INI--Old Settings Kept");
+      break;
+    case win::PrinterSetupResult::Unchanged:
+    case win::PrinterSetupResult::Changed:
+      break;
+  }
 }

@@ -8,6 +8,10 @@ that the program still answers (a _NET_WM_PING round trip, answered by the progr
 loop) within 10 seconds. At the end it closes the program as a user would and checks the exit:
 no sanitizer report, exit code 0, and as many live drawing objects and windows as at the start.
 A failure prints the seed and the last 100 events; the same seed sends the same input.
+
+With VORTELIN_MONKEY_STAY=1 the program is never ended by the monkey's input (no Exit Program,
+no close request to the main window), so that one run lasts the whole time and its resident
+memory can be followed; the memory is sampled every minute and summed up at the end.
 """
 
 import argparse
@@ -61,6 +65,8 @@ class Monkey:
         self.ping_serial = 1
         self.starts = 0
         self.rss = []
+        self.stay = os.environ.get("VORTELIN_MONKEY_STAY") == "1"
+        self.main_id = None  # the main window, once known
         trace = os.environ.get("VORTELIN_MONKEY_TRACE")  # a file for every event, when set
         self.trace = open(trace, "w", buffering=1) if trace else None
 
@@ -88,6 +94,10 @@ class Monkey:
             if time.monotonic() > deadline:
                 raise Failure("no first frame after 120 s")
             time.sleep(0.2)
+        self.main_id = None
+        main = self.main_window(self.windows())
+        if main:
+            self.main_id = main[0].id
         self.rss.append(("#%d start" % self.starts, time.monotonic() - self.t0, self.resident()))
 
     def resident(self):
@@ -141,7 +151,11 @@ class Monkey:
         return found
 
     def main_window(self, wins):
-        # The main window is the largest of them.
+        # The main window is the one seen at the start, else the largest of them (the help
+        # window may be larger than the main window).
+        for w in wins:
+            if w[0].id == self.main_id:
+                return w
         return max(wins, key=lambda t: t[2].width * t[2].height) if wins else None
 
     def focus(self, w):
@@ -253,9 +267,15 @@ class Monkey:
         r = self.rng.random()
         if top[1]:  # a menu popup: it has the keyboard
             if r < 0.5:
-                self.key(self.rng.choice(["Down", "Up", "Right", "Left", "Return", "Escape"]))
+                keys = ["Down", "Up", "Right", "Left", "Return", "Escape"]
+                if self.stay:  # Return could choose a highlighted Exit Program
+                    keys.remove("Return")
+                self.key(self.rng.choice(keys))
             else:
-                self.key(self.rng.choice("abcdefghijklmnopqrstuvwxyz0123456789"))
+                letters = "abcdefghijklmnopqrstuvwxyz0123456789"
+                if self.stay:  # "e" leads to Exit Program in the Options menu
+                    letters = letters.replace("e", "")
+                self.key(self.rng.choice(letters))
         elif top is not main:  # a dialog, a message box or the help window
             self.focus(top[0])
             if r < 0.35:
@@ -265,13 +285,23 @@ class Monkey:
                 self.key(self.rng.choice(ANSWERS + KEYS))
             elif r < 0.92:
                 self.click(*self.point_in(top[2]))
-            else:
+            elif not (self.stay and top[0].id == self.main_id):
                 self.note("close request to the top window")
                 self.close_request(top[0])
         else:
             self.focus(main[0])
             g = main[2]
-            if r < 0.35:
+            if self.stay and r < 0.02:
+                # The Editor without the letter that may reach Exit Program: the Options menu
+                # opens with its first item, the Editor, highlighted.
+                self.key("o", "Alt_L")
+                for _ in range(20):
+                    time.sleep(0.05)
+                    wins = self.windows()
+                    if wins and wins[-1][1]:
+                        self.key("Return")
+                        break
+            elif r < 0.35:
                 self.key(self.rng.choice(MENU_LETTERS).lower(), "Alt_L")
             elif r < 0.6:
                 self.key(self.rng.choice(KEYS))
@@ -373,6 +403,14 @@ def main():
         print("monkey: run %s of %.0f s: resident %d kB at start, %d kB after %.0f s, %d kB at "
               "the end" % (run, last[1] - first[1], first[2], warm[2], warm[1] - first[1],
                            last[2]))
+    if m.stay:
+        samples = [(at, kb) for _, at, kb in m.rss]
+        print("monkey: resident memory every minute (kB): %s" %
+              " ".join("%d" % kb for _, kb in samples))
+        print("monkey: resident %d kB at start, %d kB after one minute, %d kB at the end "
+              "(%+d kB since the first minute), highest %d kB" %
+              (samples[0][1], samples[min(1, len(samples) - 1)][1], samples[-1][1],
+               samples[-1][1] - samples[min(1, len(samples) - 1)][1], max(kb for _, kb in samples)))
     return 0
 
 

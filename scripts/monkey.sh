@@ -3,7 +3,9 @@
 # VORTELIN_MONKEY_BUILD) in a virtual display for SECONDS and sends it random but plausible user
 # input from SEED (a fresh one when none is given; it is printed). The program must not crash,
 # must keep answering, and must end with as many live objects as it started with. A failure
-# prints the seed and the last 100 events.
+# prints the seed and the last 100 events. With VORTELIN_MONKEY_STAY=1 the input never ends the
+# program, and its resident memory is reported minute by minute (for a leak hunt, use a build
+# without sanitizers: their quarantine of freed memory grows the resident size by itself).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:?usage: monkey.sh SECONDS [SEED]}

@@ -4,8 +4,16 @@
 #include "shell/config_format.h"
 
 void ReadConfig(GraphDocument& doc) {
-  if (!ReadConfigFile(doc, kConfigFileName)) {
-    ShowNote(doc, "Error", "Bad/Missing Config. File [vortelin.cfg]--Using Defaults");
+  switch (ReadConfigFile(doc, kConfigFileName)) {
+    case win::FileError::None:
+      break;
+    case win::FileError::TooLarge:
+      // Far larger than any settings file: most likely another file saved under its name.
+      ShowNote(doc, "Error", "Config. File [vortelin.cfg] Too Large--Using Defaults");
+      break;
+    default:
+      ShowNote(doc, "Error", "Bad/Missing Config. File [vortelin.cfg]--Using Defaults");
+      break;
   }
 }
 

@@ -90,11 +90,10 @@ void ParseConfig(GraphDocument& doc, std::string_view text) {
   }
 }
 
-bool ReadConfigFile(GraphDocument& doc, const std::filesystem::path& path) {
+win::FileError ReadConfigFile(GraphDocument& doc, const std::filesystem::path& path) {
   const win::FileContents file = win::ReadRegularFile(path, kConfigFileLimit);
-  if (file.error != win::FileError::None) return false;
-  ParseConfig(doc, file.bytes);
-  return true;
+  if (file.error == win::FileError::None) ParseConfig(doc, file.bytes);
+  return file.error;
 }
 
 win::SaveError WriteConfigFile(const GraphDocument& doc, const std::filesystem::path& path) {

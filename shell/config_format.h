@@ -24,9 +24,9 @@ constexpr std::size_t kConfigFileLimit = 64 * 1024;
 // number; the first one that does not stops the reading, and every later field keeps its value.
 void ParseConfig(GraphDocument& doc, std::string_view text);
 
-// Reads the file at `path`; false (and nothing changed) when it cannot be opened, is not a
-// regular file or is larger than kConfigFileLimit.
-bool ReadConfigFile(GraphDocument& doc, const std::filesystem::path& path);
+// Reads the file at `path`; on any error nothing is changed: it cannot be opened, is not a
+// regular file, or is larger than kConfigFileLimit (TooLarge).
+win::FileError ReadConfigFile(GraphDocument& doc, const std::filesystem::path& path);
 
 // Writes the settings to a new file in the same directory and renames it over `path`, so the old
 // file stays whole until the new one is complete. On a failure the temporary file is removed and

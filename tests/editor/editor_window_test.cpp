@@ -18,6 +18,7 @@
 #include "resources/command_ids.h"
 #include "resources/file_dialog_templates.h"
 #include "tests/shell_window/program_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -344,6 +345,35 @@ TEST_F(EditorTest, SaveAsCancelledRefusedOrDeclinedWritesNothing) {
   EXPECT_EQ(doc().editorModified, 0);
 }
 
+// The file dialogs change the current folder; Save still writes the file where it was opened
+// or last saved as, not a file of the same name in the folder of a later dialog.
+TEST_F(EditorTest, SaveWritesWhereTheFileWasAfterTheFolderChanged) {
+  fs::create_directory("one");
+  fs::create_directory("two");
+  WriteFile("one/a.dat", "1 2\n");
+  const fs::path top = fs::current_path();
+  Menu(cmd::kEditor);
+  OpenFile("one/a.dat");
+  script().Type("3 4\n");
+  Then([&] {
+    fs::current_path(top / "two");  // as a later Load data file in that folder leaves it
+    EXPECT_EQ(win::SendMessage(Window(), win::WM_COMMAND, cmd::kEditorSave, 0), 1);
+    fs::current_path(top);
+    EXPECT_EQ(ReadFile("one/a.dat"), "3 4\n1 2\n");
+    EXPECT_TRUE(fs::is_empty("two"));
+  });
+  SaveAs("two/b.dat");
+  script().Type("5\n");
+  Then([&] {
+    fs::current_path(top / "one");
+    EXPECT_EQ(win::SendMessage(Window(), win::WM_COMMAND, cmd::kEditorSave, 0), 1);
+    fs::current_path(top);
+    EXPECT_EQ(ReadFile("two/b.dat"), "3 4\n5\n1 2\n");
+    EXPECT_EQ(ReadFile("one/a.dat"), "3 4\n1 2\n");
+  });
+  Run();
+}
+
 TEST_F(EditorTest, AnEmptyTextSavesAnEmptyFile) {
   Menu(cmd::kEditor);
   script().Type("x");
@@ -396,6 +426,18 @@ TEST_F(EditorTest, AFailedSaveReportsAndLosesNothing) {
   SaveAs("nowhere/new.dat");
   Then([&] {
     EXPECT_EQ(LastBox().text, "Cannot Write File nowhere/new.dat");
+  });
+  // The write breaks off part-way (a file-size limit, as a full disk would).
+  Then([&] {
+    {
+      const testing_support::FileSizeLimit limit(3);
+      ASSERT_TRUE(limit.Active());
+      EXPECT_EQ(win::SendMessage(Window(), win::WM_COMMAND, cmd::kEditorSave, 0), 0);
+    }
+    EXPECT_EQ(LastBox().text, "Cannot Write File data.dat");
+    EXPECT_EQ(ReadFile("data.dat"), "1 2\n");
+    EXPECT_EQ(doc().editorModified, 1);
+    EXPECT_FALSE(fs::exists(blocker));
     block();
   });
   // Exit asks; Yes with a failing save still leaves the editor, the text kept.

@@ -1,6 +1,7 @@
 // The PCX writer and the clipboard copy: the run-length code byte for byte, the saved window
 // read back by netpbm's pcxtoppm and by our reader, the save command's questions and failures.
 
+#include <optional>
 #include <string>
 
 #include "image/image_view.h"
@@ -12,6 +13,7 @@
 #include "platform/dialog.h"
 #include "resources/command_ids.h"
 #include "resources/file_dialog_templates.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/shell_window/program_fixture.h"
 
 namespace {
@@ -157,6 +159,22 @@ TEST_F(PcxWriterTest, SaveQuestionsNamesAndFailures) {
   });
   Save("no_such_folder/x.pcx").Do([&] {
     EXPECT_EQ(backend().MessageBoxes().back().text, "Cannot create PCX file...");
+  });
+  // The write breaks off part-way (a file-size limit, as a full disk): the old file is whole.
+  std::optional<testing_support::FileSizeLimit> limit;
+  script().AnswerWhen("Replace other.pcx", win::IDYES).Do([&] {
+    std::ofstream("other.pcx") << "old";
+    limit.emplace(200);
+    ASSERT_TRUE(limit->Active());
+  });
+  Save("other.pcx").Do([&] {
+    limit.reset();
+    EXPECT_EQ(backend().MessageBoxes().back().text,
+              "Cannot write PCX file--disk full? No file changed...");
+    EXPECT_EQ(ReadBytes("other.pcx").size(), 3u);
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(".")) ++entries;
+    EXPECT_EQ(entries, 3 + static_cast<int>(fs::exists("vortelin.cfg")));
   });
   Run();
 }

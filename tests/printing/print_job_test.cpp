@@ -380,6 +380,18 @@ TEST_F(PrintJobTest, PrinterSetupWritesTheChoiceBack) {
   EXPECT_EQ(backend().PrinterSetups(), std::vector<std::string>{"Queue,rec,Queue"});
   EXPECT_EQ(win::GetProfileString("windows", "device", ""), "Other,rec,Other");
   EXPECT_EQ(NewBoxes(), std::vector<std::string>{});
+
+  // A profile that cannot be replaced (here a folder in its place): the user is told, and the
+  // old profile is left as it was.
+  const std::filesystem::path profile = win::ProfilePath();
+  win::SetProfilePath(std::filesystem::current_path());
+  script().PrinterSetupChoice("Third,rec,Third");
+  script().ChooseMenu(cmd::kPrinterSetup);
+  RunScript();
+  win::SetProfilePath(profile);
+  EXPECT_EQ(NewBoxes(),
+            std::vector<std::string>{"Error|Cannot Save Printer Setup in WIN.INI--Old Settings Kept"});
+  EXPECT_EQ(win::GetProfileString("windows", "device", ""), "Other,rec,Other");
 }
 
 }  // namespace

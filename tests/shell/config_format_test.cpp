@@ -123,7 +123,7 @@ TEST_F(ConfigDirectory, SavedSettingsReadBackExactly) {
   ASSERT_EQ(WriteConfigFile(*saved, file), win::SaveError::None);
 
   auto loaded = DefaultDocument();
-  ASSERT_TRUE(ReadConfigFile(*loaded, file));
+  ASSERT_EQ(ReadConfigFile(*loaded, file), win::FileError::None);
   EXPECT_EQ(FormatConfig(*loaded), FormatConfig(*saved));
   EXPECT_DOUBLE_EQ(loaded->pieRadius, 1.234568);
   EXPECT_EQ(loaded->showSymbols, 5);
@@ -153,7 +153,7 @@ TEST_F(ConfigDirectory, FailedSaveKeepsTheOldTargetAndRemovesItsTemporaryFile) {
 TEST_F(ConfigDirectory, MissingFileChangesNothing) {
   auto doc = DefaultDocument();
   doc->colorSlots[0] = 9;
-  EXPECT_FALSE(ReadConfigFile(*doc, dir_ / kConfigFileName));
+  EXPECT_EQ(ReadConfigFile(*doc, dir_ / kConfigFileName), win::FileError::CannotOpen);
   EXPECT_EQ(doc->colorSlots[0], 9);
   EXPECT_EQ(FormatConfig(*doc).substr(2), FormatConfig(*DefaultDocument()).substr(2));
 }

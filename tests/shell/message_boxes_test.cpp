@@ -140,16 +140,19 @@ TEST_F(ConfigNotes, WhatIsNoSettingsFileIsRefusedAtOnceAndChangesNothing) {
   struct Case {
     const char* what;
     void (*make)();
+    const char* note;
   };
+  const char* const bad = "Bad/Missing Config. File [vortelin.cfg]--Using Defaults";
   const Case cases[] = {
-      {"named pipe", [] { ASSERT_EQ(::mkfifo(kConfigFileName, 0600), 0); }},
-      {"directory", [] { fs::create_directory(kConfigFileName); }},
-      {"link to /dev/zero", [] { fs::create_symlink("/dev/zero", kConfigFileName); }},
+      {"named pipe", [] { ASSERT_EQ(::mkfifo(kConfigFileName, 0600), 0); }, bad},
+      {"directory", [] { fs::create_directory(kConfigFileName); }, bad},
+      {"link to /dev/zero", [] { fs::create_symlink("/dev/zero", kConfigFileName); }, bad},
       {"1 GB sparse file",
        [] {
          std::ofstream(kConfigFileName) << "1 2 3 4 5 6 7 8 9 10 11\n";
          fs::resize_file(kConfigFileName, std::uintmax_t{1} << 30);
-       }},
+       },
+       "Config. File [vortelin.cfg] Too Large--Using Defaults"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -161,8 +164,7 @@ TEST_F(ConfigNotes, WhatIsNoSettingsFileIsRefusedAtOnceAndChangesNothing) {
     ReadConfig(*doc_);
     EXPECT_EQ(FormatConfig(*doc_), before);
     ASSERT_EQ(backend_->boxes.size(), 1u);
-    EXPECT_EQ(backend_->boxes[0].request.text,
-              "Bad/Missing Config. File [vortelin.cfg]--Using Defaults");
+    EXPECT_EQ(backend_->boxes[0].request.text, c.note);
   }
   fs::remove_all(kConfigFileName);
 }
