@@ -101,14 +101,20 @@ class Monkey:
         self.rss.append(("#%d start" % self.starts, time.monotonic() - self.t0, self.resident()))
 
     def resident(self):
+        """The program's resident memory in kB: all of it, and the private (anonymous) part.
+
+        The rest is mostly pages of the program and its libraries, read in as code is first
+        used; only the anonymous part can grow from a leak."""
+        kb = {"VmRSS:": -1, "RssAnon:": -1}
         try:
             with open("/proc/%d/status" % self.proc.pid) as f:
                 for line in f:
-                    if line.startswith("VmRSS:"):
-                        return int(line.split()[1])
+                    fields = line.split()
+                    if fields and fields[0] in kb:
+                        kb[fields[0]] = int(fields[1])
         except OSError:
             pass
-        return -1
+        return kb["VmRSS:"], kb["RssAnon:"]
 
     def check_exit(self, closed_by_us):
         rc = self.proc.wait()
@@ -391,11 +397,12 @@ def main():
           (a.seed, a.seconds, steps, m.starts))
     # The resident memory of each run of the program: at its start, a minute later (its caches
     # filled), and at its end; every minute in the trace.
-    for when, at, kb in m.rss:
+    for when, at, (kb, anon) in m.rss:
         if m.trace:
-            m.trace.write("resident memory %s at %.0f s: %d kB\n" % (when, at, kb))
+            m.trace.write("resident memory %s at %.0f s: %d kB (%d kB anonymous)\n" %
+                          (when, at, kb, anon))
     runs = collections.OrderedDict()
-    for when, at, kb in m.rss:
+    for when, at, (kb, anon) in m.rss:
         runs.setdefault(when.split()[0], []).append((when, at, kb))
     for run, samples in runs.items():
         first, last = samples[0], samples[-1]
@@ -404,13 +411,13 @@ def main():
               "the end" % (run, last[1] - first[1], first[2], warm[2], warm[1] - first[1],
                            last[2]))
     if m.stay:
-        samples = [(at, kb) for _, at, kb in m.rss]
-        print("monkey: resident memory every minute (kB): %s" %
-              " ".join("%d" % kb for _, kb in samples))
-        print("monkey: resident %d kB at start, %d kB after one minute, %d kB at the end "
-              "(%+d kB since the first minute), highest %d kB" %
-              (samples[0][1], samples[min(1, len(samples) - 1)][1], samples[-1][1],
-               samples[-1][1] - samples[min(1, len(samples) - 1)][1], max(kb for _, kb in samples)))
+        for k, what in ((0, "resident"), (1, "anonymous")):
+            kbs = [mem[k] for _, _, mem in m.rss]
+            warm = kbs[min(1, len(kbs) - 1)]
+            print("monkey: %s memory every minute (kB): %s" % (what, " ".join(map(str, kbs))))
+            print("monkey: %s %d kB at start, %d kB after one minute, %d kB at the end (%+d kB "
+                  "since the start, %+d kB since the first minute), highest %d kB" %
+                  (what, kbs[0], warm, kbs[-1], kbs[-1] - kbs[0], kbs[-1] - warm, max(kbs)))
     return 0
 
 

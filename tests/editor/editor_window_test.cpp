@@ -161,6 +161,8 @@ TEST_F(EditorTest, LoadRefusesWhatItCannotOrMayNotRead) {
   WriteFile("zero.dat", std::string("1 2\n3\0 4\n", 9));
   fs::create_directory("folder");
   ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+  WriteFile("huge.dat", "1 2\n");
+  fs::resize_file("huge.dat", std::uintmax_t{1} << 30);  // 1 GB, nearly all of it a hole
   struct Case {
     const char* name;
     int loaded;
@@ -175,6 +177,8 @@ TEST_F(EditorTest, LoadRefusesWhatItCannotOrMayNotRead) {
       {"missing.dat", 0, before, "Cannot Open File missing.dat"},
       {"folder", 0, before, "Cannot Open File folder"},
       {"pipe", 0, before, "Cannot Open File pipe"},  // refused at once, never waited on
+      {"/dev/zero", 0, before, "Cannot Open File /dev/zero"},
+      {"huge.dat", 0, before, "File huge.dat is Too Large!"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -169,6 +169,14 @@ TEST_F(PcxReaderTest, OnlyRegularFilesAreOpened) {
     EXPECT_FALSE(image_.Load(p.string(), dc_)) << p;  // returns at once: nothing blocks
     EXPECT_EQ(messages_, Messages{"Unable to Open PCX File!"}) << p;
   }
+  // A 1 GB file (nearly all of it a hole) behind a small picture: only the picture and the
+  // palette at the end are read.
+  const fs::path huge = folder_ / "huge.pcx";
+  WriteBytes(huge, MakePcx(MakeHeader(8, 1, 8, 2), Bytes(16, 0x05)));
+  fs::resize_file(huge, std::uintmax_t{1} << 30);
+  messages_.clear();
+  EXPECT_TRUE(image_.Load(huge.string(), dc_));
+  EXPECT_EQ(image_.Width(), 8);
 }
 
 TEST_F(PcxReaderTest, ShortFilesDrawWhatWasReadAndSaySo) {
