@@ -27,7 +27,9 @@ from Xlib import X, XK, display, error, protocol
 from Xlib.ext import xtest
 
 PING_LIMIT = 10.0  # seconds the program may take to answer
-MENU_LETTERS = "FGXPLBIATOHfgxplbiatoh"
+# The menu bar's mnemonics: F-2D, G-3D, X/Y Line, Polar, Log, Bar, piE, Area, Text, Options,
+# Help; in the editor E opens its only menu, the way back to the graphs.
+MENU_LETTERS = "FGXPLBEATOH"
 KEYS = ["Left", "Right", "Up", "Down", "Escape", "Return", "F1", "Prior", "Next", "Tab",
         "space", "Home", "End"]
 ANSWERS = ["Return", "Escape", "space", "y", "n", "Tab"]
@@ -297,16 +299,8 @@ class Monkey:
         else:
             self.focus(main[0])
             g = main[2]
-            if self.stay and r < 0.02:
-                # The Editor without the letter that may reach Exit Program: the Options menu
-                # opens with its first item, the Editor, highlighted.
-                self.key("o", "Alt_L")
-                for _ in range(20):
-                    time.sleep(0.05)
-                    wins = self.windows()
-                    if wins and wins[-1][1]:
-                        self.key("Return")
-                        break
+            if self.stay and r < 0.05:
+                self.editor_in_or_out()
             elif r < 0.35:
                 self.key(self.rng.choice(MENU_LETTERS).lower(), "Alt_L")
             elif r < 0.6:
@@ -318,6 +312,30 @@ class Monkey:
             else:
                 self.type_text(self.rng.choice(TEXTS))
         time.sleep(self.rng.uniform(0.01, 0.08))
+
+    def popup_key(self, name):
+        """Sends `name` once the menu popup opened by the last key is up."""
+        for _ in range(20):
+            time.sleep(0.05)
+            wins = self.windows()
+            if wins and wins[-1][1]:
+                self.key(name)
+                return
+
+    def editor_in_or_out(self):
+        """In stay mode the editor is entered and left by these steps only, not by the letter
+        of the Options menu that may reach Exit Program."""
+        try:
+            caption = self.d.create_resource_object("window", self.main_id).get_wm_name() or ""
+        except error.XError:
+            caption = ""
+        if "EDIT" in str(caption).upper():
+            self.key("e", "Alt_L")  # its only menu: Exit Editor
+            self.popup_key("x")
+        elif self.rng.random() < 0.2:
+            # The Options menu opens with its first item, the Editor, highlighted.
+            self.key("o", "Alt_L")
+            self.popup_key("Return")
 
     def close(self):
         """Closes the program as a user would: Escape or close whatever is open, then the window."""

@@ -92,6 +92,8 @@ struct View {
   ControlKind control = ControlKind::Static;
   HMENU builtMenu;
   std::vector<MenuEntry> menuEntries;
+  // The menu bar's popups, which it owns but does not delete when it is cleared.
+  std::vector<QPointer<QMenu>> barPopups;
   bool shownOnce = false;
 };
 
@@ -664,6 +666,11 @@ void QtBackend::MenuChanged(HWND h) {
   QMenuBar* bar = view.top->menuBar;
   if (view.builtMenu != w->menu) {
     bar->clear();
+    // Each change of menu (the editor swaps its own in and out) would otherwise leave every
+    // popup alive, with the window buffers of those that were shown.
+    for (QPointer<QMenu>& popup : view.barPopups)
+      if (popup) popup->deleteLater();
+    view.barPopups.clear();
     view.menuEntries.clear();
     view.builtMenu = w->menu;
     if (w->menu) BuildMenu(bar, nullptr, bar, h, w->menu, view);
@@ -696,6 +703,7 @@ void QtBackend::BuildMenu(QWidget* parent, QMenu* into, QMenuBar* bar, HWND h, H
     if (item.popup) {
       QMenu* popup =
           into ? into->addMenu(FromBytes(item.text)) : bar->addMenu(FromBytes(item.text));
+      if (!into) view.barPopups.emplace_back(popup);
       const HMENU handle = item.popup;
       QObject::connect(popup, &QMenu::aboutToShow, popup,
                        [h, handle] { input::MenuPopupOpening(h, handle); });

@@ -9,12 +9,15 @@
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QThread>
 
 #include "platform/backend.h"
 #include "platform/clipboard.h"
+#include "platform/menu.h"
+#include "platform/resources.h"
 #include "platform/window.h"
 
 namespace {
@@ -158,6 +161,47 @@ TEST(QtBackend, ScrollBarsShownOrHiddenKeepTheWindowsSize) {
     EXPECT_EQ(GetClientRect(main), client) << round;
   }
   DestroyWindow(main);
+  ShutdownBackend();
+}
+
+// The editor swaps its menu in and out; the popups of a menu taken off the bar must go with it
+// (each one that was shown keeps a window buffer while it lives).
+TEST(QtBackend, SwappingMenusLeavesNoPopupsBehind) {
+  StartQt();
+  RegisterMenuResource("SWAPA", MenuTemplate{{MenuPopup("&File", {MenuCommand("&Open", 1)}),
+                                              MenuPopup("&View", {MenuPopup("&Sub", {MenuCommand(
+                                                                                 "&Grid", 2)})})}});
+  RegisterMenuResource("SWAPB", MenuTemplate{{MenuPopup("&Edit", {MenuCommand("E&xit", 3)})}});
+  WindowClass cls;
+  cls.name = "SWAP";
+  cls.proc = DefWindowProc;
+  RegisterClass(cls);
+  const HWND main = CreateWindow("SWAP", "Swap", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300);
+  const HMENU a = LoadMenu("SWAPA");
+  const HMENU b = LoadMenu("SWAPB");
+  ShowWindow(main, SW_SHOW);
+  const auto popups = [] {
+    // Widgets go at the next wait for input, as in the program's message loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    int count = 0;
+    for (QWidget* w : QApplication::allWidgets()) count += qobject_cast<QMenu*>(w) != nullptr;
+    return count;
+  };
+  SetMenu(main, a);
+  Pump();
+  const int withA = popups();
+  EXPECT_GE(withA, 3);
+  for (int round = 0; round < 20; ++round) {
+    SetMenu(main, b);
+    Pump();
+    SetMenu(main, a);
+    Pump();
+  }
+  EXPECT_EQ(popups(), withA);
+  SetMenu(main, HMENU{});
+  DestroyWindow(main);
+  DestroyMenu(a);
+  DestroyMenu(b);
   ShutdownBackend();
 }
 
