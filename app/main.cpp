@@ -5,6 +5,8 @@
 // time and whether the start screen's circle is in it), and the live drawing objects and
 // windows before the start and after the end, which must match (the monkey test checks them).
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -39,6 +41,10 @@ bool StartScreenCircleShown(win::HWND window) {
 
 int main(int argc, char** argv) {
   const auto started = std::chrono::steady_clock::now();
+  // Pictures (window contents, captures, images) are large and come and go. A fixed threshold
+  // keeps them out of the heap, so their memory goes back to the system when they are freed;
+  // with the default moving threshold the heap kept about 5 MB more after a few minutes of use.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   const bool smokeTest = argc > 1 && std::string_view(argv[1]) == "--smoke-test";
   win::UseQtBackend(argc, argv);
   if (smokeTest) PrintLiveObjects("at start");
