@@ -389,8 +389,8 @@ TEST_F(PrintJobTest, PrinterSetupWritesTheChoiceBack) {
   script().ChooseMenu(cmd::kPrinterSetup);
   RunScript();
   win::SetProfilePath(profile);
-  EXPECT_EQ(NewBoxes(),
-            std::vector<std::string>{"Error|Cannot Save Printer Setup in WIN.INI--Old Settings Kept"});
+  EXPECT_EQ(NewBoxes(), std::vector<std::string>{
+                            "Error|Cannot Save Printer Setup in WIN.INI--Old Settings Kept"});
   EXPECT_EQ(win::GetProfileString("windows", "device", ""), "Other,rec,Other");
 }
 
