@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPixmapCache>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
@@ -736,6 +737,10 @@ void UseQtBackend(int& argc, char** argv) {
   // Qt adopts the user's locale; the program's numbers ("%lf", "%g", atof) are always written
   // and read with a decimal point, whatever the desktop's language.
   std::setlocale(LC_NUMERIC, "C");
+  // Qt's style keeps pictures of drawn widget parts (menu items, buttons, frames) in this cache,
+  // up to 10 MB by default; over an hour of use it kept growing by about 0.2 MB a minute. What
+  // the program's few dialogs and menus need at once fits in far less.
+  QPixmapCache::setCacheLimit(1024);
   InstallBackend(std::make_unique<qt::QtBackend>(std::move(app)));
   // A program should end the backend itself (ShutdownBackend) before main returns; if it
   // does not, nothing Qt-made is destroyed at exit, when Qt's own globals are gone.
