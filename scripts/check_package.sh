@@ -57,6 +57,17 @@ grep -q '<launchable type="desktop-id">vortelin.desktop</launchable>' "$metainfo
 report=$(lintian --fail-on error,warning "$deb" 2>&1) || { echo "$report"; fail "lintian failed"; }
 if grep -E '^[EW]: ' <<< "$report"; then fail "lintian reports errors or warnings"; fi
 
+# The programs carry Debian's hardening: position independent, read-only relocations bound at
+# start, the stack protector and fortified functions.
+for program in vortelin vortelin-render; do
+  binary="$work/root/usr/bin/$program"
+  readelf -d "$binary" | grep -q 'Flags:.*NOW.*PIE' || fail "$program is not PIE with BIND_NOW"
+  readelf -lW "$binary" | grep -q GNU_RELRO || fail "$program has no RELRO"
+  symbols=$(readelf --dyn-syms -W "$binary")
+  grep -q __stack_chk_fail <<< "$symbols" || fail "$program has no stack protector"
+  grep -qE '__[a-z]+_chk' <<< "$symbols" || fail "$program uses no fortified functions"
+done
+
 # Both programs answer --help and --version without a display, and refuse an unknown option in
 # one line with status 2.
 run() {  # run PROGRAM ARGS...: sets out, err and status
@@ -97,4 +108,4 @@ for program in vortelin vortelin-render; do
   grep -q "^$program (1) " <<< "$listed" || fail "man -k vortelin does not list $program ($listed)"
 done
 echo "package: $(basename "$deb"): files, dependencies, icons, desktop entry, AppStream metadata,"
-echo "package: lintian, --help and --version, manual pages and man -k as expected"
+echo "package: lintian, hardening, --help and --version, manual pages and man -k as expected"
