@@ -72,9 +72,9 @@ class Parser {
   ParsedCommandLine Run() {
     while (next_ < args_.size() && result_.usageError.empty()) Option(args_[next_++]);
     if (!result_.usageError.empty()) return result_;
-    if (jobLine_ && (result_.jobsPath || result_.help))
-      return Fail("--jobs and --help cannot stand in a jobs file");
-    const bool oneJob = !result_.jobsPath && !result_.help;
+    if (jobLine_ && (result_.jobsPath || result_.help || result_.version))
+      return Fail("--jobs, --help and --version cannot stand in a jobs file");
+    const bool oneJob = !result_.jobsPath && !result_.help && !result_.version;
     if (result_.job.output.empty() && oneJob) return Fail("no output file (-o FILE)");
     const RenderJob& job = result_.job;
     if (oneJob && job.graph == 0 && !job.dataPath && job.expressions.empty())
@@ -106,6 +106,8 @@ class Parser {
     RenderJob& job = result_.job;
     if (option == "--help" || option == "-h") {
       result_.help = true;
+    } else if (option == "--version") {
+      result_.version = true;
     } else if (option == "--auto" || option == "--manual") {
       const std::int16_t on = option == "--auto" ? 1 : 0;
       job.settings.push_back([on](GraphDocument& doc) { doc.autoScaling = on; });
@@ -345,6 +347,7 @@ Output:
   --jobs FILE          one command line per line (blank lines and lines starting with # are
                        skipped); the options given before --jobs apply to every job
   --help               this text
+  --version            the version
 
 Exit status: 0 done; 1 the program reported an error (a syntax or math error, a data file
 message: its text is on standard error, and no output file is written); 2 a usage error.
