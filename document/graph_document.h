@@ -12,6 +12,7 @@
 
 #include "document/data_sets.h"
 #include "document/file_dialog_state.h"
+#include "document/graph_drawing.h"
 #include "document/saved_settings.h"
 #include "platform/gdi/color.h"
 #include "platform/gdi/geometry.h"
@@ -131,6 +132,7 @@ struct GraphDocument : SavedSettings, DataSets {
   std::int16_t barEditorColumn = 1;
   std::int16_t barEditorFirstSample = 1;
   std::int16_t plotPointCount = 0;
+  DrawnPoints lastDrawing{};  // kept by the paint from the renderer's result
   std::int16_t editorModified = 0;
   std::int16_t editorActive = 0;
   std::int16_t printPhase = 1;  // 2 while a direct print runs
