@@ -11,11 +11,7 @@ namespace {
 class AreaGraphTest : public ChartTest {
  protected:
   AreaGraphTest() { doc_->showSymbols = 0; }
-  void Draw() {
-    DrawAreaGraph(*doc_, dc_, Bounds(), brushes_, doc_->pointCount, doc_->colorSlots[0],
-                  doc_->showSymbols, TextOf(doc_->mainTitle), TextOf(doc_->horizontalTitle),
-                  TextOf(doc_->verticalTitle));
-  }
+  void Draw() { DrawKind(display::kDrawArea); }
 };
 
 TEST_F(AreaGraphTest, OneCurveIsFilledDownToTheBaseLine) {

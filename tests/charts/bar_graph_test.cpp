@@ -19,11 +19,7 @@ class BarGraphTest : public ChartTest {
     for (double v : values) doc_->chartValues[k++] = v;
     doc_->samplesPerGroup = static_cast<std::int16_t>((k - 1) / groups);
   }
-  void Draw() {
-    DrawBarGraph(*doc_, dc_, Bounds(), brushes_, doc_->chartValues, doc_->samplesPerGroup,
-                 TextOf(doc_->mainTitle), doc_->itemTitles, doc_->legendTitles, doc_->barGroupCount,
-                 doc_->style3D, doc_->colorSlots[0], doc_->autoScaling);
-  }
+  void Draw() { DrawKind(display::kDrawBar); }
   [[nodiscard]] bool AnyPixel(gdi::ColorRef color) const {
     for (int y = 0; y < Height(); ++y)
       for (int x = 0; x < Width(); ++x)
@@ -131,14 +127,14 @@ TEST_F(BarGraphTest, LegendOnlyForTwoOrThreeGroupsWithAFirstTitle) {
   }
 }
 
-TEST_F(BarGraphTest, TitlesAreCutWhereTheyAreStored) {
+TEST_F(BarGraphTest, TitlesAreCutWhereTheyAreDrawnOnly) {
   doc_->style3D = 0;
   SetValues(2, {1, 2});
   StoreText(doc_->itemTitles[1], "Precipitation1");
   StoreText(doc_->legendTitles[1], "ABCDEFGHIJKLMNOP");
   Draw();
-  EXPECT_EQ(TextOf(doc_->itemTitles[1]), "Precipitat");
-  EXPECT_EQ(TextOf(doc_->legendTitles[1]), "ABCDEFGHIJKLMNO");
+  EXPECT_EQ(TextOf(doc_->itemTitles[1]), "Precipitation1");
+  EXPECT_EQ(TextOf(doc_->legendTitles[1]), "ABCDEFGHIJKLMNOP");
   // Item titles start at a + 2 plus half / 2 for two groups: labels "1".."2" need 3 characters
   // ("1.2"), a = 60, unit 183, block 366, half 183.
   EXPECT_TRUE(TextStandsAt(60 + 2 + 91, kBase + 3, gdi::TA_LEFT, "Precipitat", Border()));

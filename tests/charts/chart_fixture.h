@@ -16,6 +16,7 @@
 #include "document/fill_brushes.h"
 #include "document/graph_document.h"
 #include "document/palette.h"
+#include "shell/graph_renderers.h"
 
 struct ChartPoint {
   double x, y;
@@ -48,6 +49,12 @@ class ChartTest : public testing::Test {
   [[nodiscard]] static gdi::ColorRef Paper() { return PaletteColor(15); }
   [[nodiscard]] static gdi::ColorRef Border() { return PaletteColor(0); }
   [[nodiscard]] gdi::ColorRef Fill(int k) const { return PaletteColor(doc_->colorSlots[k]); }
+
+  // Draws the graph of `kind` as the paint does: the renderer, then the title and annotations,
+  // with what the renderer hands back kept in the document.
+  void DrawKind(DisplayState kind) {
+    DrawGraphOfKind(*doc_, dc_, Bounds(), brushes_, kind, ScreenColors(*doc_));
+  }
 
   void SetPoints(const std::vector<ChartPoint>& points) {
     for (std::size_t i = 0; i < points.size(); ++i) {

@@ -25,26 +25,75 @@ TEST_F(ChartCleanupTest, NoChartLeaksAnObject) {
     const char* name;
     std::function<void()> draw;
   };
+  const auto pie = [&](std::int16_t printPhase) {
+    const PieGraphInput input{.chartValues = d.chartValues,
+                              .itemTitles = d.itemTitles,
+                              .sliceCount = 4,
+                              .borderColor = 0,
+                              .pieRadius = 5.0,
+                              .showPercentages = 1,
+                              .style3D = 1,
+                              .printPhase = printPhase};
+    (void)DrawPieGraph(dc_, r, brushes_, input);
+  };
+  const auto log = [&](std::int16_t count) {
+    const LogGraphInput input{.data = d,
+                              .logStyle = 3,
+                              .pointCount = count,
+                              .axisColor = 0,
+                              .firstCurveColor = 9,
+                              .markPoints = 1,
+                              .connectLines = 1,
+                              .colorSlots = d.colorSlots};
+    (void)DrawLogGraph(dc_, r, input);
+  };
+  const auto area = [&](std::int16_t count) {
+    const AreaGraphInput input{.data = d,
+                               .pointCount = count,
+                               .axisColor = 0,
+                               .showSymbols = 1,
+                               .horizontalTitle = "h",
+                               .verticalTitle = "v",
+                               .colorSlots = d.colorSlots};
+    (void)DrawAreaGraph(dc_, r, brushes_, input);
+  };
   const Case cases[] = {
       {"bar",
        [&] {
-         d.barGroupCount = 2;
-         d.samplesPerGroup = 3;
-         DrawBarGraph(d, dc_, r, brushes_, d.chartValues, d.samplesPerGroup, "t", d.itemTitles,
-                      d.legendTitles, d.barGroupCount, 1, 0, 1);
+         const BarGraphInput input{.chartValues = d.chartValues,
+                                   .itemTitles = d.itemTitles,
+                                   .legendTitles = d.legendTitles,
+                                   .samplesPerGroup = 3,
+                                   .barGroupCount = 2,
+                                   .style3D = 1,
+                                   .borderColor = 0,
+                                   .autoScaling = 1};
+         (void)DrawBarGraph(dc_, r, brushes_, input);
        }},
-      {"pie", [&] { DrawPieGraph(d, dc_, r, brushes_, d.chartValues, 0, 4, "t", 5.0, 1); }},
-      {"pie printed",
+      {"pie", [&] { pie(1); }},
+      {"pie printed", [&] { pie(2); }},
+      {"polar",
        [&] {
-         d.printPhase = 2;
-         DrawPieGraph(d, dc_, r, brushes_, d.chartValues, 0, 4, "t", 5.0, 1);
-         d.printPhase = 1;
+         const PolarGraphInput input{.data = d,
+                                     .pointCount = 6,
+                                     .polarInputFormat = 2,
+                                     .axisColor = 0,
+                                     .firstCurveColor = 9,
+                                     .markPoints = 1,
+                                     .connectLines = 1,
+                                     .showGrid = 1,
+                                     .colorSlots = d.colorSlots};
+         (void)DrawPolarGraph(dc_, r, input);
        }},
-      {"polar", [&] { DrawPolarGraph(d, dc_, r, 0, 9, 1, "t", 1, 6, 1, 2); }},
-      {"log", [&] { DrawLogGraph(d, dc_, r, 3, 6, 0, 9, 1, "t", 1); }},
-      {"log refused", [&] { DrawLogGraph(d, dc_, r, 3, 7, 0, 9, 1, "t", 1); }},
-      {"area", [&] { DrawAreaGraph(d, dc_, r, brushes_, 6, 0, 1, "t", "h", "v"); }},
-      {"area refused", [&] { DrawAreaGraph(d, dc_, r, brushes_, 1, 0, 1, "t", "h", "v"); }},
+      {"log", [&] { log(6); }},
+      {"log refused", [&] { log(7); }},
+      {"area", [&] { area(6); }},
+      {"area refused", [&] { area(1); }},
+      {"every kind with its title and annotations",
+       [&] {
+         for (DisplayState kind = display::kDrawArea; kind <= display::kDrawBar; ++kind)
+           if (kind != display::kDrawG3D) DrawKind(kind);
+       }},
   };
   for (int i = 1; i <= 6; ++i) {
     d.xValues[i] = i;

@@ -20,6 +20,7 @@
 #include "platform/headless/headless_backend.h"
 #include "document/fill_brushes.h"
 #include "document/palette.h"
+#include "shell/graph_renderers.h"
 
 namespace {
 
@@ -64,30 +65,29 @@ void Render(const std::string& folder, const std::string& name, const char* file
   }
 }
 
+// Each kind as the paint draws it (title and annotations included).
+void Kind(DisplayState kind, GraphDocument& d, gdi::DeviceContext& dc, const BrushSet& b) {
+  DrawGraphOfKind(d, dc, dc.Target().Bounds(), b, kind, ScreenColors(d));
+}
+
 void Bar(GraphDocument& d, gdi::DeviceContext& dc, const BrushSet& b) {
-  DrawBarGraph(d, dc, dc.Target().Bounds(), b, d.chartValues, d.samplesPerGroup,
-               TextOf(d.mainTitle), d.itemTitles, d.legendTitles, d.barGroupCount, d.style3D,
-               d.colorSlots[0], d.autoScaling);
+  Kind(display::kDrawBar, d, dc, b);
 }
 
 void Pie(GraphDocument& d, gdi::DeviceContext& dc, const BrushSet& b) {
-  DrawPieGraph(d, dc, dc.Target().Bounds(), b, d.chartValues, d.colorSlots[0], d.sliceCount,
-               TextOf(d.mainTitle), d.pieRadius, d.showPercentages);
+  Kind(display::kDrawPie, d, dc, b);
 }
 
-void Polar(GraphDocument& d, gdi::DeviceContext& dc, const BrushSet&) {
-  DrawPolarGraph(d, dc, dc.Target().Bounds(), d.colorSlots[0], d.colorSlots[1], 1,
-                 TextOf(d.mainTitle), d.connectLines, d.pointCount, d.showGrid, d.polarInputFormat);
+void Polar(GraphDocument& d, gdi::DeviceContext& dc, const BrushSet& b) {
+  Kind(display::kDrawPolar, d, dc, b);
 }
 
-void Log(GraphDocument& d, gdi::DeviceContext& dc, const BrushSet&) {
-  DrawLogGraph(d, dc, dc.Target().Bounds(), d.logStyle, d.pointCount, d.colorSlots[0],
-               d.colorSlots[1], 1, TextOf(d.mainTitle), d.connectLines);
+void Log(GraphDocument& d, gdi::DeviceContext& dc, const BrushSet& b) {
+  Kind(display::kDrawLog, d, dc, b);
 }
 
 void Area(GraphDocument& d, gdi::DeviceContext& dc, const BrushSet& b) {
-  DrawAreaGraph(d, dc, dc.Target().Bounds(), b, d.pointCount, d.colorSlots[0], d.showSymbols,
-                TextOf(d.mainTitle), TextOf(d.horizontalTitle), TextOf(d.verticalTitle));
+  Kind(display::kDrawArea, d, dc, b);
 }
 
 }  // namespace

@@ -12,10 +12,7 @@ namespace {
 
 class LogGraphTest : public ChartTest {
  protected:
-  void Draw() {
-    DrawLogGraph(*doc_, dc_, Bounds(), doc_->logStyle, doc_->pointCount, doc_->colorSlots[0],
-                 doc_->colorSlots[1], 1, TextOf(doc_->mainTitle), doc_->connectLines);
-  }
+  void Draw() { DrawKind(display::kDrawLog); }
 };
 
 TEST_F(LogGraphTest, FiveDecadesFromThePowerOfTenBelowTheSmallestValue) {
@@ -31,10 +28,10 @@ TEST_F(LogGraphTest, FiveDecadesFromThePowerOfTenBelowTheSmallestValue) {
   EXPECT_TRUE(TextStandsAt(70, 423 - 7, gdi::TA_RIGHT, "0.01", Border()));
   EXPECT_TRUE(TextStandsAt(70, 350 - 7, gdi::TA_RIGHT, "0.1", Border()));
   EXPECT_TRUE(TextStandsAt(70, 57 - 7, gdi::TA_RIGHT, "1e+03", Border()));
-  EXPECT_EQ(doc_->screenY[2], 423 - 73);
-  EXPECT_EQ(doc_->screenY[3], 423 - 146);
-  EXPECT_EQ(doc_->screenX[1], 77);  // the linear x axis spans the data
-  EXPECT_EQ(doc_->screenX[4], 563);
+  EXPECT_EQ(doc_->lastDrawing.points.y[2], 423 - 73);
+  EXPECT_EQ(doc_->lastDrawing.points.y[3], 423 - 146);
+  EXPECT_EQ(doc_->lastDrawing.points.x[1], 77);  // the linear x axis spans the data
+  EXPECT_EQ(doc_->lastDrawing.points.x[4], 563);
 }
 
 TEST_F(LogGraphTest, GridLinesStandAtTheFactorsOfEachDecade) {
@@ -76,15 +73,15 @@ TEST_F(LogGraphTest, AConstantLinearAxisPutsThePointsInItsMiddle) {
   doc_->logStyle = 1;
   SetPoints({{3, 1, '*'}, {3, 100, '*'}});
   Draw();
-  EXPECT_EQ(doc_->screenX[1], 320);
-  EXPECT_EQ(doc_->screenX[2], 320);
-  EXPECT_EQ(doc_->screenY[2], 423 - 146);
+  EXPECT_EQ(doc_->lastDrawing.points.x[1], 320);
+  EXPECT_EQ(doc_->lastDrawing.points.x[2], 320);
+  EXPECT_EQ(doc_->lastDrawing.points.y[2], 423 - 146);
 
   doc_->logStyle = 2;
   SetPoints({{1, 4, '*'}, {100, 4, '*'}});
   Draw();
-  EXPECT_EQ(doc_->screenY[1], 240);
-  EXPECT_EQ(doc_->screenX[2], 77 + 194);
+  EXPECT_EQ(doc_->lastDrawing.points.y[1], 240);
+  EXPECT_EQ(doc_->lastDrawing.points.x[2], 77 + 194);
 }
 
 }  // namespace

@@ -20,10 +20,7 @@ class PieGraphTest : public ChartTest {
     for (double v : values) doc_->chartValues[k++] = v;
     doc_->sliceCount = static_cast<std::int16_t>(k - 1);
   }
-  void Draw() {
-    DrawPieGraph(*doc_, dc_, Bounds(), brushes_, doc_->chartValues, doc_->colorSlots[0],
-                 doc_->sliceCount, TextOf(doc_->mainTitle), doc_->pieRadius, doc_->showPercentages);
-  }
+  void Draw() { DrawKind(display::kDrawPie); }
   // The pixel `radius` pixels out from the centre at `degrees` counter-clockwise from 3 o'clock.
   [[nodiscard]] gdi::ColorRef AtAngle(double degrees, double radius) const {
     const double a = degrees * std::numbers::pi / 180;
@@ -100,7 +97,7 @@ TEST_F(PieGraphTest, LegendShowsTheStoredValuesInBrackets) {
     EXPECT_TRUE(TextStandsAt(93, 259, gdi::TA_LEFT, on ? "Transportation  [60]" : "Transportation ",
                              Border()));
   }
-  EXPECT_EQ(TextOf(doc_->itemTitles[2]), "Transportation ");
+  EXPECT_EQ(TextOf(doc_->itemTitles[2]), "Transportation c");  // as stored: only the legend cuts
 }
 
 TEST_F(PieGraphTest, TheContextIsBackInDeviceUnits) {

@@ -11,11 +11,7 @@ constexpr double kPi = std::numbers::pi;
 class PolarGraphTest : public ChartTest {
  protected:
   PolarGraphTest() { doc_->showGrid = 0; }
-  void Draw() {
-    DrawPolarGraph(*doc_, dc_, Bounds(), doc_->colorSlots[0], doc_->colorSlots[1], 1,
-                   TextOf(doc_->mainTitle), doc_->connectLines, doc_->pointCount, doc_->showGrid,
-                   doc_->polarInputFormat);
-  }
+  void Draw() { DrawKind(display::kDrawPolar); }
 };
 
 TEST_F(PolarGraphTest, RectangularPointsAroundTheCentreAndBackAgain) {
@@ -23,10 +19,10 @@ TEST_F(PolarGraphTest, RectangularPointsAroundTheCentreAndBackAgain) {
   SetPoints({{0, 5, '*'}, {-3, 0, '*'}});
   Draw();
   // rmax = 5 lies 0.8 x 640 / 3 pixels from the centre (320, 240).
-  EXPECT_EQ(doc_->screenX[1], 320);  // straight above the centre
-  EXPECT_EQ(doc_->screenY[1], 240 - 171);
-  EXPECT_EQ(doc_->screenX[2], 320 - 102);  // straight left of it
-  EXPECT_EQ(doc_->screenY[2], 240);
+  EXPECT_EQ(doc_->lastDrawing.points.x[1], 320);  // straight above the centre
+  EXPECT_EQ(doc_->lastDrawing.points.y[1], 240 - 171);
+  EXPECT_EQ(doc_->lastDrawing.points.x[2], 320 - 102);  // straight left of it
+  EXPECT_EQ(doc_->lastDrawing.points.y[2], 240);
   EXPECT_TRUE(TextStandsAt(320, 69 - 7, gdi::TA_LEFT, "*", Fill(1)));
   EXPECT_NEAR(doc_->xValues[1], 0, 1e-12);
   EXPECT_NEAR(doc_->yValues[1], 5, 1e-12);
@@ -72,11 +68,11 @@ TEST_F(PolarGraphTest, NoPositiveRadiusPutsEveryPointAtTheCentre) {
   for (std::int16_t count : {0, 2}) {
     SetPoints({{0, 1, '*'}, {-2, 1, '*'}});
     doc_->pointCount = count;
-    doc_->screenX[1] = doc_->screenX[2] = -1;
+    doc_->lastDrawing.points.x[1] = doc_->lastDrawing.points.x[2] = -1;
     Draw();
     for (int i = 1; i <= count; ++i) {
-      EXPECT_EQ(doc_->screenX[i], 320);
-      EXPECT_EQ(doc_->screenY[i], 240);
+      EXPECT_EQ(doc_->lastDrawing.points.x[i], 320);
+      EXPECT_EQ(doc_->lastDrawing.points.y[i], 240);
     }
   }
 }

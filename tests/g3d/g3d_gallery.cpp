@@ -7,6 +7,7 @@
 
 #include "document/palette.h"
 #include "function_plots/g3d_surface.h"
+#include "shell/graph_renderers.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/png_writer.h"
 #include "tests/support/recording_backend.h"
@@ -34,9 +35,11 @@ int main(int argc, char** argv) {
           gdi::PixelBuffer pixels(size.width, size.height, PaletteColor(doc->backgroundColor));
           gdi::DeviceContext dc(pixels);
           StoreText(doc->expressions[0], "SIN(X)*COS(Y)");
-          DrawG3DSurface(*doc, dc, pixels.Bounds(), doc->expressions[0], doc->xMin, doc->xMax,
-                         doc->yMin, doc->yMax, doc->zMin, doc->zMax, doc->colorSlots[0],
-                         doc->colorSlots[1], frame, TextOf(doc->mainTitle), accuracy.id, bands);
+          doc->showGrid = frame;
+          doc->bandColoring = bands;
+          doc->g3dAccuracy = accuracy.id;
+          DrawGraphOfKind(*doc, dc, pixels.Bounds(), BrushSet{}, display::kDrawG3D,
+                          ScreenColors(*doc));
           const std::string path = folder + "/g3d_" + accuracy.name + (frame ? "_frame" : "") +
                                    (bands ? "_bands" : "") + size.suffix + ".png";
           const gdi::PngResult result = gdi::WritePng(pixels, path);

@@ -12,6 +12,7 @@
 #include "platform/window.h"
 #include "document/palette.h"
 #include "document/recovery.h"
+#include "shell/graph_renderers.h"
 #include "tests/support/recording_backend.h"
 
 namespace {
@@ -44,10 +45,11 @@ class G3DSurfaceTest : public ::testing::Test {
     pixels.Fill(PaletteColor(kBackground));
     gdi::DeviceContext dc(pixels);
     penBefore_ = dc.GetState().pen;
-    GraphDocument& d = *doc_;
-    DrawG3DSurface(d, dc, pixels.Bounds(), d.expressions[0], d.xMin, d.xMax, d.yMin, d.yMax, d.zMin,
-                   d.zMax, d.colorSlots[0], d.colorSlots[1], o.frame, TextOf(d.mainTitle),
-                   o.accuracy, o.bands);
+    // As the paint draws the kind: the surface, its title and annotations, the results kept.
+    doc_->showGrid = o.frame;
+    doc_->bandColoring = o.bands;
+    doc_->g3dAccuracy = o.accuracy;
+    DrawGraphOfKind(*doc_, dc, pixels.Bounds(), BrushSet{}, display::kDrawG3D, ScreenColors(*doc_));
     return dc.GetState().pen;
   }
 
@@ -284,7 +286,7 @@ TEST_F(G3DSurfaceTest, CurveBetweenEarlierCurvesIsHidden) {
   G3DHorizons horizons(*doc_);
   horizons.Reset();
   G3DPens pens(dc, kAxis, doc_->colorSlots);
-  G3DCurveTracer tracer(*doc_, dc, projection, ranges, horizons, pens, false);
+  G3DCurveTracer tracer(dc, projection, ranges, horizons, pens, false);
   // High at y = -10 (row 214, columns 38..294), low at y = -8.5 (row 396, columns 54..310),
   // then mid height at y = -6.5 (row 285, columns 76..332).
   pens.SelectSolid(1);
@@ -314,7 +316,7 @@ TEST_F(G3DSurfaceTest, CurveBetweenEarlierCurvesStaysHiddenBetweenTheirSamples) 
   G3DHorizons horizons(*doc_);
   horizons.Reset();
   G3DPens pens(dc, kAxis, doc_->colorSlots);
-  G3DCurveTracer tracer(*doc_, dc, projection, ranges, horizons, pens, false);
+  G3DCurveTracer tracer(dc, projection, ranges, horizons, pens, false);
   constexpr int kLowIntervals = 50;
   pens.SelectSolid(1);
   ASSERT_EQ(tracer.TraceCurve(-10, kLowIntervals, CurveHeights{{}, 1.0}, false),

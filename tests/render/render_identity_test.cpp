@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -72,12 +73,13 @@ RenderJob JobOf(const Case& c) {
 
 std::vector<Rendered> RenderAllHeadless() {
   std::vector<Rendered> out;
-  BatchRenderer renderer(TheDocument());
+  const auto document = std::make_unique<GraphDocument>();
+  BatchRenderer renderer(*document);
   StandardInput input;
   for (const Case& c : Cases()) {
-    const PreparedDocument prepared = PrepareDocument(TheDocument(), JobOf(c), input);
+    const PreparedDocument prepared = PrepareDocument(*document, JobOf(c), input);
     EXPECT_EQ(prepared.error, "") << c.name;
-    Rendered r{TheDocument(), prepared.graph, {}};
+    Rendered r{*document, prepared.graph, {}};
     EXPECT_EQ(renderer.Draw(kSize, prepared.graph), "") << c.name;
     r.pixels = renderer.Pixels();
     out.push_back(std::move(r));
@@ -86,8 +88,9 @@ std::vector<Rendered> RenderAllHeadless() {
 }
 
 // Draw in the program's window, as the Draw command of the menu does.
-const gdi::PixelBuffer& DrawInWindow(win::HWND window, const Rendered& r) {
-  TheDocument() = r.document;
+const gdi::PixelBuffer& DrawInWindow(win::HWND window, GraphDocument& windowDocument,
+                                     const Rendered& r) {
+  windowDocument = r.document;
   const gdi::Rect frame = win::GetWindowRect(window);
   const gdi::Size size = WindowSizeForClient(window, kSize);
   win::MoveWindow(window, frame.left, frame.top, size.width, size.height, true);
@@ -162,15 +165,15 @@ TEST(RenderIdentity, RendererDrawsExactlyWhatTheQtWindowDraws) {
   static char name[] = "render_identity_test";
   static char* argv[] = {name, nullptr};
   win::UseQtBackend(argc, argv);
-  TheDocument() = GraphDocument{};
-  ResetDocumentDefaults(TheDocument());
-  ASSERT_TRUE(WriteConfig(TheDocument()));  // so that no note waits at start-up
+  const auto document = std::make_unique<GraphDocument>();
+  ResetDocumentDefaults(*document);
+  ASSERT_TRUE(WriteConfig(*document));  // so that no note waits at start-up
   {
-    const std::shared_ptr<MainWindow> program = StartProgram(TheDocument(), win::SW_SHOWNORMAL);
+    const std::shared_ptr<MainWindow> program = StartProgram(*document, win::SW_SHOWNORMAL);
     ASSERT_NE(program, nullptr);
     for (std::size_t i = 0; i < Cases().size(); ++i) {
       const std::string caseName = Cases()[i].name;
-      const gdi::PixelBuffer& window = DrawInWindow(program->Window(), headless[i]);
+      const gdi::PixelBuffer& window = DrawInWindow(program->Window(), *document, headless[i]);
       EXPECT_EQ(win::GetClientRect(program->Window()), (gdi::Rect{0, 0, kSize.width, kSize.height}))
           << caseName;
       EXPECT_EQ(Difference(caseName, headless[i].pixels, window), "") << caseName;

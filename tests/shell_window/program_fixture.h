@@ -31,7 +31,7 @@ class ProgramTest : public ::testing::Test {
     std::filesystem::current_path(directory_);
     win::ClearResources();
     backend_ = &win::UseHeadlessBackend();
-    TheDocument() = GraphDocument{};
+    document_ = std::make_unique<GraphDocument>();
     objectsAtStart_ = gdi::LiveObjectCount();
     contextsAtStart_ = gdi::LiveDeviceContextCount();
   }
@@ -48,7 +48,7 @@ class ProgramTest : public ::testing::Test {
   // A new headless layer (and user script) within one test.
   void FreshBackend() { backend_ = &win::UseHeadlessBackend(); }
 
-  GraphDocument& doc() { return TheDocument(); }
+  GraphDocument& doc() { return *document_; }
   win::headless::HeadlessBackend& backend() { return *backend_; }
   win::headless::Script& script() { return backend_->script(); }
 
@@ -88,6 +88,7 @@ class ProgramTest : public ::testing::Test {
   std::filesystem::path previousDirectory_;
   std::filesystem::path directory_;
   win::headless::HeadlessBackend* backend_ = nullptr;
+  std::unique_ptr<GraphDocument> document_;
   std::shared_ptr<MainWindow> program_;
 };
 

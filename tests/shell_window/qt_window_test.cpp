@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "platform/backend.h"
 #include "platform/menu.h"
@@ -29,13 +30,13 @@ TEST(QtMainWindow, StartsDrawsAndRunsItsMessageLoop) {
   static char name[] = "shell_window_qt_test";
   static char* argv[] = {name, nullptr};
   win::UseQtBackend(argc, argv);
-  TheDocument() = GraphDocument{};
+  const auto document = std::make_unique<GraphDocument>();
   // A configuration file, so that no note waits for an answer at start-up.
-  ResetDocumentDefaults(TheDocument());
-  ASSERT_TRUE(WriteConfig(TheDocument()));
-  TheDocument() = GraphDocument{};
+  ResetDocumentDefaults(*document);
+  ASSERT_TRUE(WriteConfig(*document));
+  *document = GraphDocument{};
   {
-    const std::shared_ptr<MainWindow> program = StartProgram(TheDocument(), win::SW_SHOWNORMAL);
+    const std::shared_ptr<MainWindow> program = StartProgram(*document, win::SW_SHOWNORMAL);
     ASSERT_NE(program, nullptr);
     const win::HWND window = program->Window();
     EXPECT_TRUE(win::IsWindowVisible(window));
@@ -47,7 +48,7 @@ TEST(QtMainWindow, StartsDrawsAndRunsItsMessageLoop) {
     win::PostMessage(window, win::WM_COMMAND, cmd::kGridF2D, 0);
     win::PostMessage(window, win::WM_COMMAND, cmd::kExit, 0);
     EXPECT_EQ(RunMessageLoop(*program), 0);
-    EXPECT_EQ(TheDocument().showGrid, 0);
+    EXPECT_EQ(document->showGrid, 0);
   }
   win::ShutdownBackend();
   std::filesystem::current_path(previous);

@@ -265,7 +265,8 @@ TEST_F(XYDataEditorTest, RowsPastTheCapacityStoreNothing) {
   EXPECT_EQ(doc().pointSymbols[1025], 255);
   for (int i = 0; i <= 6; ++i) EXPECT_EQ(doc().yValues[i], 7) << i;
   for (double v : doc().chartValues) EXPECT_EQ(v, 8);
-  for (std::int16_t v : doc().screenX) EXPECT_EQ(v, 0);
+  EXPECT_EQ(doc().variableX, 0.0);  // the fields after the point arrays
+  EXPECT_EQ(doc().variableY, 0.0);
 
   // Paging back brings the rows back.
   Open();
