@@ -13,7 +13,7 @@
 #include "resources/file_dialog_templates.h"
 #include "resources/resource_registry.h"
 #include "document/fixed_text.h"
-#include "temp_tree.h"
+#include "tests/support/temp_tree.h"
 
 namespace {
 
