@@ -16,6 +16,7 @@
 #include "document/fill_brushes.h"
 #include "document/graph_document.h"
 #include "document/palette.h"
+#include "tests/support/text_stands_at.h"
 
 struct ChartPoint {
   double x, y;
@@ -72,24 +73,9 @@ class ChartTest : public testing::Test {
     return true;
   }
 
-  // True when every pixel `text` paints alone at (x, y) with `align` in the system font is
-  // painted here in `color`: the text stands exactly there.
   [[nodiscard]] bool TextStandsAt(int x, int y, unsigned align, std::string_view text,
                                   gdi::ColorRef color) const {
-    gdi::PixelBuffer alone(Width(), Height(), Paper());
-    gdi::DeviceContext dc(alone);
-    gdi::SetTextAlign(dc, align);
-    gdi::SetBkMode(dc, gdi::TRANSPARENT);
-    gdi::SetTextColor(dc, color);
-    gdi::TextOut(dc, x, y, text);
-    int inked = 0;
-    for (int py = 0; py < Height(); ++py)
-      for (int px = 0; px < Width(); ++px)
-        if (alone.At(px, py) != Paper()) {
-          ++inked;
-          if (At(px, py) != color) return false;
-        }
-    return inked > 0;
+    return testing_support::TextStandsAt(pixels_, Paper(), x, y, align, text, color);
   }
 
   std::unique_ptr<GraphDocument> doc_;

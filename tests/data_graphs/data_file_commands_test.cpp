@@ -10,7 +10,7 @@
 
 #include "data_graphs/data_file_loaders.h"
 #include "data_graphs/header_line.h"
-#include "tests/shell/recording_backend.h"
+#include "tests/support/recording_backend.h"
 
 namespace fs = std::filesystem;
 
@@ -45,7 +45,7 @@ class DataFileCommands : public ::testing::Test {
   }
   const win::MessageBoxRequest& OnlyBox() {
     EXPECT_EQ(backend_->boxes.size(), 1u);
-    return backend_->boxes.at(0).request;
+    return backend_->boxes.at(0);
   }
   std::unique_ptr<GraphDocument> doc_ = std::make_unique<GraphDocument>();
   RecordingBackend* backend_ = nullptr;

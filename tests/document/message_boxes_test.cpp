@@ -13,7 +13,7 @@
 #include <string>
 
 #include "platform/message_box.h"
-#include "tests/shell/recording_backend.h"
+#include "tests/support/recording_backend.h"
 #include "shell/config_file.h"
 #include "shell/config_format.h"
 #include "shell/document_reset.h"
@@ -41,12 +41,12 @@ TEST_F(MessageBoxes, ShowNoteAndAskYesNo) {
   EXPECT_EQ(AskYesNo(*doc_, "Mouse Paint Mode Now Inactive--Activate It?"), win::IDNO);
   EXPECT_EQ(AskYesNo(*doc_, "again"), win::IDYES);
   ASSERT_EQ(backend_->boxes.size(), 3u);
-  const win::MessageBoxRequest& note = backend_->boxes[0].request;
+  const win::MessageBoxRequest& note = backend_->boxes[0];
   EXPECT_FALSE(note.owner);
   EXPECT_EQ(note.caption, "OK");
   EXPECT_EQ(note.text, "Program Settings Saved...");
   EXPECT_EQ(note.style, kNoteStyle);
-  const win::MessageBoxRequest& ask = backend_->boxes[1].request;
+  const win::MessageBoxRequest& ask = backend_->boxes[1];
   EXPECT_EQ(ask.caption, "Note:");
   EXPECT_EQ(ask.style, win::MB_YESNO | win::MB_ICONINFORMATION | win::MB_SYSTEMMODAL);
   for (const RecordedBox& box : backend_->boxes) EXPECT_EQ(box.messageBoxOpenWhileUp, 1);
@@ -59,9 +59,9 @@ TEST_F(MessageBoxes, ReportErrorBeepsOnceThenShowsTheFormattedText) {
   ASSERT_EQ(backend_->boxes.size(), 1u);
   EXPECT_EQ(backend_->beeps, std::vector<unsigned>{0});
   EXPECT_EQ(backend_->boxes[0].beepsBefore, 1u);
-  EXPECT_EQ(backend_->boxes[0].request.caption, "Error");
-  EXPECT_EQ(backend_->boxes[0].request.text, "Invalid Token [FOO], Near Line #12");
-  EXPECT_EQ(backend_->boxes[0].request.style,
+  EXPECT_EQ(backend_->boxes[0].caption, "Error");
+  EXPECT_EQ(backend_->boxes[0].text, "Invalid Token [FOO], Near Line #12");
+  EXPECT_EQ(backend_->boxes[0].style,
             win::MB_OK | win::MB_ICONEXCLAMATION | win::MB_SYSTEMMODAL);
   EXPECT_EQ(backend_->boxes[0].messageBoxOpenWhileUp, 1);
   EXPECT_EQ(doc_->messageBoxOpen, 0);
@@ -70,7 +70,7 @@ TEST_F(MessageBoxes, ReportErrorBeepsOnceThenShowsTheFormattedText) {
 TEST_F(MessageBoxes, LongErrorTextIsCutToTheBuffer) {
   const std::string name(300, 'n');
   ReportError(*doc_, "Unable to Open File: %s", name.c_str());
-  const std::string& text = backend_->boxes.at(0).request.text;
+  const std::string& text = backend_->boxes.at(0).text;
   EXPECT_EQ(text.size(), 149u);
   EXPECT_EQ(text, ("Unable to Open File: " + name).substr(0, 149));
 }
@@ -106,10 +106,10 @@ class ConfigNotes : public MessageBoxes {
 TEST_F(ConfigNotes, MissingFileKeepsTheDefaultsWithANote) {
   ResetDocument(*doc_);
   ASSERT_EQ(backend_->boxes.size(), 1u);
-  EXPECT_EQ(backend_->boxes[0].request.caption, "Error");
-  EXPECT_EQ(backend_->boxes[0].request.text,
+  EXPECT_EQ(backend_->boxes[0].caption, "Error");
+  EXPECT_EQ(backend_->boxes[0].text,
             "Bad/Missing Config. File [vortelin.cfg]--Using Defaults");
-  EXPECT_EQ(backend_->boxes[0].request.style, kNoteStyle);
+  EXPECT_EQ(backend_->boxes[0].style, kNoteStyle);
   EXPECT_EQ(doc_->backgroundColor, 15);
 }
 
@@ -132,8 +132,8 @@ TEST_F(ConfigNotes, SaveThatCannotCreateTheFileSaysSo) {
   fs::create_directory(kConfigFileName);
   EXPECT_FALSE(WriteConfig(*doc_));
   ASSERT_EQ(backend_->boxes.size(), 1u);
-  EXPECT_EQ(backend_->boxes[0].request.caption, "Error");
-  EXPECT_EQ(backend_->boxes[0].request.text, "Cannot Open Config. File [vortelin.cfg]");
+  EXPECT_EQ(backend_->boxes[0].caption, "Error");
+  EXPECT_EQ(backend_->boxes[0].text, "Cannot Open Config. File [vortelin.cfg]");
 }
 
 TEST_F(ConfigNotes, WhatIsNoSettingsFileIsRefusedAtOnceAndChangesNothing) {
@@ -164,7 +164,7 @@ TEST_F(ConfigNotes, WhatIsNoSettingsFileIsRefusedAtOnceAndChangesNothing) {
     ReadConfig(*doc_);
     EXPECT_EQ(FormatConfig(*doc_), before);
     ASSERT_EQ(backend_->boxes.size(), 1u);
-    EXPECT_EQ(backend_->boxes[0].request.text, c.note);
+    EXPECT_EQ(backend_->boxes[0].text, c.note);
   }
   fs::remove_all(kConfigFileName);
 }
@@ -183,7 +183,7 @@ TEST_F(ConfigNotes, SaveThatFailsPartWaySaysSoAndKeepsTheOldFile) {
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(10);
     if (WriteConfig(*doc_)) std::_Exit(11);
     if (backend_->boxes.size() != 1) std::_Exit(12);
-    if (backend_->boxes[0].request.text !=
+    if (backend_->boxes[0].text !=
         "Cannot Write Config. File [vortelin.cfg]--Disk Full? Old File Kept")
       std::_Exit(13);
     std::_Exit(0);

@@ -158,7 +158,7 @@ TEST_F(G3DSurfaceTest, FrameSwitchDecidesWhetherTheAxisColourAppears) {
 
 TEST_F(G3DSurfaceTest, EscapeDuringTheFrameLeavesTextAloneAndDrawsNoSurface) {
   StoreText(doc_->mainTitle, "Surface");
-  backend_->escapeOnPoll = 5;  // second frame pass
+  backend_->EscapeFromPoll(5);  // second frame pass
   gdi::PixelBuffer pixels(1024, 768);
   const gdi::Pen penAfter = Draw(pixels, "sin(x)*cos(y)", Options{1, 1, kAccuracyLow});
   EXPECT_EQ(backend_->polls, 5);
@@ -174,7 +174,7 @@ TEST_F(G3DSurfaceTest, EscapeDuringTheFrameLeavesTextAloneAndDrawsNoSurface) {
 
 TEST_F(G3DSurfaceTest, EscapeDuringTheSurfaceStopsBeforeTheTitle) {
   StoreText(doc_->mainTitle, "Surface");
-  backend_->escapeOnPoll = 400;
+  backend_->EscapeFromPoll(400);
   gdi::PixelBuffer pixels(1024, 768);
   Draw(pixels, "SIN(X)*COS(Y)", Options{0, 1, kAccuracyLow});
   EXPECT_EQ(backend_->polls, 400);
@@ -210,7 +210,7 @@ TEST_F(G3DSurfaceTest, SyntaxErrorIsReportedAndStopsTheDrawing) {
   ASSERT_EQ(backend_->boxes.size(), 1u);
   EXPECT_EQ(backend_->boxes[0].text, "Syntax Error in G(X,Y)...");
   EXPECT_EQ(backend_->boxes[0].caption, "Error");
-  EXPECT_EQ(backend_->beeps, 1);
+  EXPECT_EQ(backend_->beeps.size(), 1u);
   EXPECT_EQ(backend_->polls, 10) << "the frame, then the first sample";
   EXPECT_EQ(SurfacePixels(pixels), 0);
   EXPECT_EQ(TextOf(doc_->expressions[0]), "sin(x");

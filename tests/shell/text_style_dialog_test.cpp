@@ -11,7 +11,7 @@
 #include "platform/dialog.h"
 #include "platform/resources.h"
 #include "platform/window.h"
-#include "tests/support/polling_user.h"
+#include "tests/support/dialog_fixture.h"
 #include "resources/text_style_dialog.h"
 #include "text/annotation_slots.h"
 
@@ -19,33 +19,11 @@ namespace {
 
 using namespace text_style_dialog;
 
-class TextStyleDialog : public testing::Test {
+class TextStyleDialog : public DialogFixture {
  protected:
-  TextStyleDialog() {
-    win::InstallBackend(std::make_unique<PollingUser>());
-    win::RegisterDialogResource(kTextStyleDialogName, TextStyleDialogTemplate());
-  }
-  ~TextStyleDialog() override {
-    Close();
-    win::ShutdownBackend();
-  }
+  TextStyleDialog()
+      : DialogFixture(kTextStyleDialogName, TextStyleDialogTemplate(), TextStyleDialogProc) {}
 
-  void Open() {
-    Close();
-    dialog_ = win::CreateDialog(kTextStyleDialogName, win::HWND{},
-                                [this](win::HWND h, win::UINT m, win::WPARAM w, win::LPARAM l) {
-                                  return TextStyleDialogProc(doc_, h, m, w, l);
-                                });
-    ASSERT_TRUE(dialog_);
-  }
-  void Close() {
-    if (dialog_ && win::IsWindow(dialog_)) win::DestroyWindow(dialog_);
-    dialog_ = win::HWND{};
-  }
-  win::BOOL Press(int id) {
-    return TextStyleDialogProc(doc_, dialog_, win::WM_COMMAND, win::MAKEWPARAM(id, win::BN_CLICKED),
-                               win::HwndToLParam(win::GetDlgItem(dialog_, id)));
-  }
   [[nodiscard]] std::vector<int> Checked() const {
     std::vector<int> ids;
     for (int id = kFirstSize; id <= kLastFace; ++id)
@@ -59,9 +37,6 @@ class TextStyleDialog : public testing::Test {
       ++doc_.annotationCount;
     }
   }
-
-  GraphDocument doc_;
-  win::HWND dialog_;
 };
 
 TEST_F(TextStyleDialog, OpensOnTheCurrentStyleAndGivesItToThePendingSlot) {

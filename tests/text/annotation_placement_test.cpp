@@ -13,7 +13,7 @@
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/objects.h"
 #include "platform/window.h"
-#include "tests/support/polling_user.h"
+#include "tests/support/recording_backend.h"
 #include "document/palette.h"
 #include "text/annotation_slots.h"
 
@@ -26,7 +26,7 @@ constexpr win::POINT kSpot{150, 90};
 class Placement : public testing::Test {
  protected:
   Placement() {
-    auto backend = std::make_unique<PollingUser>();
+    auto backend = std::make_unique<RecordingBackend>();
     user_ = backend.get();
     win::InstallBackend(std::move(backend));
     win::RegisterClass(win::WindowClass{"PLACEMENT", win::DefWindowProc, 0, gdi::kWhite, 0, ""});
@@ -52,7 +52,7 @@ class Placement : public testing::Test {
   }
 
   GraphDocument doc_;
-  PollingUser* user_ = nullptr;
+  RecordingBackend* user_ = nullptr;
   win::HWND window_;
   std::vector<std::int16_t> guards_;
 };
@@ -90,7 +90,7 @@ TEST_F(Placement, ClickPlacesEscapeAbandonsFullTableIgnores) {
     win::ClientBuffer(window_)->Fill(gdi::kWhite);
     user_->boxes.clear();
     user_->polls = 0;
-    user_->press = PollingUser::Press{c.key, 9};
+    user_->press = RecordingBackend::Press{c.key, 9};
     win::input::KeyState(win::VK_LBUTTON, false);
     win::input::KeyState(win::VK_ESCAPE, false);
     guards_.clear();
