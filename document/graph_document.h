@@ -14,6 +14,7 @@
 #include "document/file_dialog_state.h"
 #include "platform/gdi/color.h"
 #include "platform/gdi/geometry.h"
+#include "resources/graph_kinds.h"
 #include "document/fixed_text.h"
 
 // What the client area shows: a Draw id (a graph), a Print id (a print of that graph), the start
@@ -22,38 +23,36 @@ using DisplayState = std::int16_t;
 
 namespace display {
 constexpr DisplayState kBlank = 0;
-constexpr DisplayState kDrawArea = 221;
-constexpr DisplayState kDrawF2D = 222;
-constexpr DisplayState kDrawXYLine = 223;
-constexpr DisplayState kDrawPolar = 224;
-constexpr DisplayState kDrawPie = 225;
-constexpr DisplayState kDrawLog = 226;
-constexpr DisplayState kDrawG3D = 227;
-constexpr DisplayState kDrawBar = 228;
-constexpr DisplayState kPrintArea = 322;  // 322..329: print ids in the order of the Draw ids
-constexpr DisplayState kPrintBar = 329;
+constexpr DisplayState kDrawArea = DrawId(GraphKind::kArea);
+constexpr DisplayState kDrawF2D = DrawId(GraphKind::kF2D);
+constexpr DisplayState kDrawXYLine = DrawId(GraphKind::kXYLine);
+constexpr DisplayState kDrawPolar = DrawId(GraphKind::kPolar);
+constexpr DisplayState kDrawPie = DrawId(GraphKind::kPie);
+constexpr DisplayState kDrawLog = DrawId(GraphKind::kLog);
+constexpr DisplayState kDrawG3D = DrawId(GraphKind::kG3D);
+constexpr DisplayState kDrawBar = DrawId(GraphKind::kBar);
 constexpr DisplayState kStartScreen = 360;
-constexpr DisplayState kImageView = 3001;
+constexpr DisplayState kImageView = cmd::kLoadPcx;  // the picture loaded by that command
 
 [[nodiscard]] constexpr bool IsDrawId(int state) {
-  return state >= kDrawArea && state <= kDrawBar;
+  return KindOfDraw(state) != nullptr;
 }
 [[nodiscard]] constexpr bool IsPrintId(int state) {
-  return state >= kPrintArea && state <= kPrintBar;
+  return KindOfPrint(state) != nullptr;
 }
 }  // namespace display
 
 using PaletteIndex = std::int16_t;
 
 // Fill style commands kept in fillStyle.
-constexpr std::int16_t kFillSolid = 1101;
-constexpr std::int16_t kFillHatch = 1102;
-constexpr std::int16_t kFillMonoPattern = 1103;
+constexpr std::int16_t kFillSolid = cmd::kSolidFill;
+constexpr std::int16_t kFillHatch = cmd::kHatchFill;
+constexpr std::int16_t kFillMonoPattern = cmd::kPatternFill;
 
 // G-3D accuracy commands kept in g3dAccuracy.
-constexpr std::int16_t kAccuracyLow = 530;
-constexpr std::int16_t kAccuracyMedium = 531;
-constexpr std::int16_t kAccuracyHigh = 532;
+constexpr std::int16_t kAccuracyLow = cmd::kAccuracyLow;
+constexpr std::int16_t kAccuracyMedium = cmd::kAccuracyMedium;
+constexpr std::int16_t kAccuracyHigh = cmd::kAccuracyHigh;
 
 // File-name patterns of the file dialogs; the default extension is the pattern without its '*'.
 constexpr const char* kDataFilePattern = "*.DAT";
