@@ -1,12 +1,14 @@
 #include "shell/command_dispatch.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
+#include <optional>
 #include <string_view>
 
 #include "data_graphs/data_file_loaders.h"
 #include "editor/editor_window.h"
-#include "editor/file_dialogs.h"
+#include "file_dialogs/file_dialogs.h"
 #include "image/image_view.h"
 #include "image/pcx_writer.h"
 #include "platform/dialog.h"
@@ -94,19 +96,19 @@ void SaveConfiguration(const CommandTarget& t, int) {
 // Load data file: the file is chosen first, then loaded for the menu's graph kind.
 void LoadDataFile(const CommandTarget& t, const GraphKindCommands& kind) {
   GraphDocument& doc = t.doc;
-  if (FileOpenDialog(doc.fileDialog, t.window, kDataFilePattern, kListSubdirectories,
-                     doc.filePath) == 0)
-    return;
+  const std::optional<std::filesystem::path> file =
+      ChooseFileToOpen(doc.fileDialog, t.window, kDataFilePattern, doc.filePath);
+  if (!file) return;
   const auto drawId = static_cast<DisplayState>(kind.draw);
   switch (kind.kind) {
     case GraphKind::kBar:
-      LoadBarFile(doc, drawId);
+      LoadBarFile(doc, drawId, *file);
       break;
     case GraphKind::kPie:
-      LoadPieFile(doc, drawId);
+      LoadPieFile(doc, drawId, *file);
       break;
     default:
-      LoadPointFile(doc, drawId);
+      LoadPointFile(doc, drawId, *file);
       break;
   }
 }
@@ -210,8 +212,27 @@ void ShowHelpIndex(const CommandTarget& t, int) {
   RestoreDisplayState(t.doc);
 }
 
+// The image commands get their file from the same dialogs as the data files.
 void LoadPcx(const CommandTarget& t, int) {
-  if (t.imageReader && t.imageView) LoadPcxCommand(t.doc, t.window, *t.imageReader, *t.imageView);
+  if (!t.imageReader || !t.imageView) return;
+  const std::optional<std::filesystem::path> file =
+      ChooseFileToOpen(t.doc.fileDialog, t.window, kImageFilePattern, t.doc.filePath);
+  if (file) LoadPcxCommand(t.doc, t.window, *file, *t.imageReader, *t.imageView);
+}
+
+void SavePcx(const CommandTarget& t, int) {
+  ProposePcxName(t.doc);
+  const SaveChoice choice = ChooseFileToSave(t.doc.fileDialog, t.window, t.doc.filePath);
+  switch (choice.outcome) {
+    case SaveChoice::Outcome::kConfirmed:
+      SavePcxCommand(t.doc, t.window, choice.path);
+      break;
+    case SaveChoice::Outcome::kBadName:
+      ReportError(t.doc, "Bad FileName: %s", choice.path.string().c_str());
+      break;
+    case SaveChoice::Outcome::kCancelled:
+      break;
+  }
 }
 
 // A command of the table: its id and what it does (also given the id, for commands that share
@@ -329,7 +350,7 @@ constexpr Command kCommands[] = {
     {cmd::kHelpIndex, ShowHelpIndex},
     {cmd::kExit, [](const CommandTarget&, int) { win::PostQuitMessage(0); }},
     {cmd::kLoadPcx, LoadPcx},
-    {cmd::kSavePcx, [](const CommandTarget& t, int) { SavePcxCommand(t.doc, t.window); }},
+    {cmd::kSavePcx, SavePcx},
     {cmd::kCopyToClipboard, [](const CommandTarget& t, int) { CopyToClipboard(t.window); }},
 };
 

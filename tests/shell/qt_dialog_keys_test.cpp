@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "document/graph_document.h"
-#include "editor/file_dialogs.h"
+#include "file_dialogs/file_dialogs.h"
 #include "platform/backend.h"
 #include "platform/dialog.h"
 #include "platform/qt/qt_backend.h"

@@ -1,4 +1,4 @@
-#include "editor/directory_listing.h"
+#include "file_dialogs/directory_listing.h"
 
 #include <algorithm>
 #include <cctype>

@@ -5,6 +5,8 @@
 // relative to the current directory unless the user typed a full path.
 
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -30,6 +32,20 @@ int FileOpenDialog(FileDialogState& state, win::HWND owner, std::string_view pat
 // `name`. Returns saveDialogResult: 0 confirmed, -1 cancelled, -3 a name that does not end in a
 // letter or digit (the caller decides what to do with it).
 std::int16_t FileSaveDialog(FileDialogState& state, win::HWND owner, std::span<char> name);
+
+// The open dialog as the commands use it: the files matching `pattern` and the
+// subdirectories. The chosen name is also kept in `field` (the name the program shows);
+// returns it as a path, or nothing when the user cancelled.
+std::optional<std::filesystem::path> ChooseFileToOpen(FileDialogState& state, win::HWND owner,
+                                                      std::string_view pattern,
+                                                      std::span<char> field);
+
+// The save dialog as the commands use it, proposing the name in `field`.
+struct SaveChoice {
+  enum class Outcome { kConfirmed, kCancelled, kBadName } outcome;
+  std::filesystem::path path;  // the name in `field` afterwards (also the refused one)
+};
+SaveChoice ChooseFileToSave(FileDialogState& state, win::HWND owner, std::span<char> field);
 
 // The dialog procedures.
 win::BOOL FILEOPENDLGPROC(FileDialogCall& call, win::HWND dialog, win::UINT message,

@@ -1,4 +1,4 @@
-#include "editor/file_dialogs.h"
+#include "file_dialogs/file_dialogs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,13 @@
-#include "editor/file_dialogs.h"
+#include "file_dialogs/file_dialogs.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <filesystem>
+#include <optional>
 #include <string>
 
-#include "editor/directory_listing.h"
+#include "file_dialogs/directory_listing.h"
 #include "platform/dialog.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
@@ -212,7 +214,7 @@ int FileOpenDialog(FileDialogState& state, win::HWND owner, std::string_view pat
   state.listAttributes = static_cast<std::int16_t>(attributes);
   FileDialogCall call{state, CapacityOf(name)};
   const int result = win::DialogBox(
-      "FileOpen", owner, [&call](win::HWND h, win::UINT m, win::WPARAM w, win::LPARAM l) {
+      kFileOpenDialogName, owner, [&call](win::HWND h, win::UINT m, win::WPARAM w, win::LPARAM l) {
         return FILEOPENDLGPROC(call, h, m, w, l);
       });
   HandBack(TextOf(state.dialogFileName), name);
@@ -224,7 +226,7 @@ std::int16_t FileSaveDialog(FileDialogState& state, win::HWND owner, std::span<c
   state.saveDialogResult = 0;
   FileDialogCall call{state, CapacityOf(name)};
   const int result = win::DialogBox(
-      "FileSave", owner, [&call](win::HWND h, win::UINT m, win::WPARAM w, win::LPARAM l) {
+      kFileSaveDialogName, owner, [&call](win::HWND h, win::UINT m, win::WPARAM w, win::LPARAM l) {
         return FILESAVEDLGPROC(call, h, m, w, l);
       });
   if (result != 1) {
@@ -236,4 +238,20 @@ std::int16_t FileSaveDialog(FileDialogState& state, win::HWND owner, std::span<c
   }
   HandBack(TextOf(state.dialogFileName), name);
   return state.saveDialogResult;
+}
+
+std::optional<std::filesystem::path> ChooseFileToOpen(FileDialogState& state, win::HWND owner,
+                                                      std::string_view pattern,
+                                                      std::span<char> field) {
+  if (FileOpenDialog(state, owner, pattern, kListSubdirectories, field) == 0) return std::nullopt;
+  return std::filesystem::path(std::string(NameIn(field)));
+}
+
+SaveChoice ChooseFileToSave(FileDialogState& state, win::HWND owner, std::span<char> field) {
+  const std::int16_t result = FileSaveDialog(state, owner, field);
+  SaveChoice choice{SaveChoice::Outcome::kCancelled,
+                    std::filesystem::path(std::string(NameIn(field)))};
+  if (result == 0) choice.outcome = SaveChoice::Outcome::kConfirmed;
+  if (result == -3) choice.outcome = SaveChoice::Outcome::kBadName;
+  return choice;
 }
