@@ -54,7 +54,8 @@ std::int16_t ParseHeaderLine(GraphDocument& doc, std::string_view line, int line
   return result.status;
 }
 
-std::int16_t LoadPointFile(GraphDocument& doc, DisplayState kind, const std::filesystem::path& file) {
+std::int16_t LoadPointFile(GraphDocument& doc, DisplayState kind,
+                           const std::filesystem::path& file) {
   return LoadFile(doc, kind, file, "Unable to Open File: %s", LoadPointData);
 }
 

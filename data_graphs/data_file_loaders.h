@@ -26,6 +26,7 @@ LoadOutcome LoadPieData(GraphDocument& doc, std::string_view contents, DisplaySt
 
 // The menu commands' loaders: open `file` (the name the open dialog chose), load, tell the
 // user. Return 0 or -1.
-std::int16_t LoadPointFile(GraphDocument& doc, DisplayState kind, const std::filesystem::path& file);
+std::int16_t LoadPointFile(GraphDocument& doc, DisplayState kind,
+                           const std::filesystem::path& file);
 std::int16_t LoadBarFile(GraphDocument& doc, DisplayState kind, const std::filesystem::path& file);
 std::int16_t LoadPieFile(GraphDocument& doc, DisplayState kind, const std::filesystem::path& file);

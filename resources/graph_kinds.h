@@ -31,8 +31,12 @@ inline constexpr std::array<GraphKindCommands, 8> kGraphKinds{{
 [[nodiscard]] constexpr const GraphKindCommands& CommandsOf(GraphKind kind) {
   return kGraphKinds[static_cast<std::size_t>(kind)];
 }
-[[nodiscard]] constexpr int DrawId(GraphKind kind) { return CommandsOf(kind).draw; }
-[[nodiscard]] constexpr int PrintId(GraphKind kind) { return CommandsOf(kind).print; }
+[[nodiscard]] constexpr int DrawId(GraphKind kind) {
+  return CommandsOf(kind).draw;
+}
+[[nodiscard]] constexpr int PrintId(GraphKind kind) {
+  return CommandsOf(kind).print;
+}
 
 // The kind whose Draw, Print, Load or data-editor command `id` is; nullptr for any other id.
 [[nodiscard]] constexpr const GraphKindCommands* KindOfDraw(int id) {
@@ -56,8 +60,10 @@ inline constexpr std::array<GraphKindCommands, 8> kGraphKinds{{
   return nullptr;
 }
 
-static_assert([] {
-  for (std::size_t i = 0; i < kGraphKinds.size(); ++i)
-    if (static_cast<std::size_t>(kGraphKinds[i].kind) != i) return false;
-  return true;
-}(), "kGraphKinds is indexed by GraphKind");
+static_assert(
+    [] {
+      for (std::size_t i = 0; i < kGraphKinds.size(); ++i)
+        if (static_cast<std::size_t>(kGraphKinds[i].kind) != i) return false;
+      return true;
+    }(),
+    "kGraphKinds is indexed by GraphKind");

@@ -14,8 +14,7 @@ using win::MenuSeparator;
 constexpr win::MenuItemOptions kChecked{.checked = true};
 
 // "&Draw" and "&Print" of the kind close every graph popup, each after a separator.
-MenuItemTemplate GraphPopup(std::string text, std::vector<MenuItemTemplate> items,
-                            GraphKind kind) {
+MenuItemTemplate GraphPopup(std::string text, std::vector<MenuItemTemplate> items, GraphKind kind) {
   items.push_back(MenuSeparator());
   items.push_back(MenuCommand("&Draw", CommandsOf(kind).draw));
   items.push_back(MenuSeparator());
@@ -131,13 +130,14 @@ MenuItemTemplate LogPopup() {
 MenuItemTemplate BarPopup() {
   return GraphPopup(
       "&Bar ",
-      {MenuPopup("&Setup", {LoadDataFile(GraphKind::kBar),
-                            MenuCommand("&Data ranges/scaling", cmd::kDataRanges),
-                            MenuPopup("&Bar groups", {MenuCommand(" &One group", cmd::kOneGroup),
-                                                      MenuCommand(" &Two groups", cmd::kTwoGroups),
-                                                      MenuCommand(" T&hree groups ", cmd::kThreeGroups)}),
-                            MenuCommand("&Number of samples/group", cmd::kSamplesPerGroup),
-                            MenuSeparator(), EnterData("&Enter/Edit data", GraphKind::kBar)}),
+      {MenuPopup(
+           "&Setup",
+           {LoadDataFile(GraphKind::kBar), MenuCommand("&Data ranges/scaling", cmd::kDataRanges),
+            MenuPopup("&Bar groups", {MenuCommand(" &One group", cmd::kOneGroup),
+                                      MenuCommand(" &Two groups", cmd::kTwoGroups),
+                                      MenuCommand(" T&hree groups ", cmd::kThreeGroups)}),
+            MenuCommand("&Number of samples/group", cmd::kSamplesPerGroup), MenuSeparator(),
+            EnterData("&Enter/Edit data", GraphKind::kBar)}),
        MenuPopup("&Colors", {MenuCommand("&Fill Colors", cmd::kBarFillColors),
                              MenuCommand("&Outside bkg. color", cmd::kBackgroundColor),
                              MenuCommand("&Draw color (border)", cmd::kBorderColor)}),
