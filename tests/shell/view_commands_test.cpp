@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../shell_window/program_fixture.h"
+#include "tests/support/program_fixture.h"
 #include "platform/window.h"
 #include "resources/command_ids.h"
 
