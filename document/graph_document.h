@@ -16,6 +16,7 @@
 #include "document/saved_settings.h"
 #include "platform/gdi/color.h"
 #include "platform/gdi/geometry.h"
+#include "resources/graph_kinds.h"
 #include "document/fixed_text.h"
 
 // What the client area shows: a Draw id (a graph), a Print id (a print of that graph), the start
@@ -24,24 +25,22 @@ using DisplayState = std::int16_t;
 
 namespace display {
 constexpr DisplayState kBlank = 0;
-constexpr DisplayState kDrawArea = 221;
-constexpr DisplayState kDrawF2D = 222;
-constexpr DisplayState kDrawXYLine = 223;
-constexpr DisplayState kDrawPolar = 224;
-constexpr DisplayState kDrawPie = 225;
-constexpr DisplayState kDrawLog = 226;
-constexpr DisplayState kDrawG3D = 227;
-constexpr DisplayState kDrawBar = 228;
-constexpr DisplayState kPrintArea = 322;  // 322..329: print ids in the order of the Draw ids
-constexpr DisplayState kPrintBar = 329;
+constexpr DisplayState kDrawArea = DrawId(GraphKind::kArea);
+constexpr DisplayState kDrawF2D = DrawId(GraphKind::kF2D);
+constexpr DisplayState kDrawXYLine = DrawId(GraphKind::kXYLine);
+constexpr DisplayState kDrawPolar = DrawId(GraphKind::kPolar);
+constexpr DisplayState kDrawPie = DrawId(GraphKind::kPie);
+constexpr DisplayState kDrawLog = DrawId(GraphKind::kLog);
+constexpr DisplayState kDrawG3D = DrawId(GraphKind::kG3D);
+constexpr DisplayState kDrawBar = DrawId(GraphKind::kBar);
 constexpr DisplayState kStartScreen = 360;
-constexpr DisplayState kImageView = 3001;
+constexpr DisplayState kImageView = cmd::kLoadPcx;  // the picture loaded by that command
 
 [[nodiscard]] constexpr bool IsDrawId(int state) {
-  return state >= kDrawArea && state <= kDrawBar;
+  return KindOfDraw(state) != nullptr;
 }
 [[nodiscard]] constexpr bool IsPrintId(int state) {
-  return state >= kPrintArea && state <= kPrintBar;
+  return KindOfPrint(state) != nullptr;
 }
 }  // namespace display
 

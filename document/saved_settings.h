@@ -6,17 +6,19 @@
 #include <array>
 #include <cstdint>
 
+#include "resources/command_ids.h"
+
 using PaletteIndex = std::int16_t;
 
 // Fill style commands kept in fillStyle.
-constexpr std::int16_t kFillSolid = 1101;
-constexpr std::int16_t kFillHatch = 1102;
-constexpr std::int16_t kFillMonoPattern = 1103;
+constexpr std::int16_t kFillSolid = cmd::kSolidFill;
+constexpr std::int16_t kFillHatch = cmd::kHatchFill;
+constexpr std::int16_t kFillMonoPattern = cmd::kPatternFill;
 
 // G-3D accuracy commands kept in g3dAccuracy.
-constexpr std::int16_t kAccuracyLow = 530;
-constexpr std::int16_t kAccuracyMedium = 531;
-constexpr std::int16_t kAccuracyHigh = 532;
+constexpr std::int16_t kAccuracyLow = cmd::kAccuracyLow;
+constexpr std::int16_t kAccuracyMedium = cmd::kAccuracyMedium;
+constexpr std::int16_t kAccuracyHigh = cmd::kAccuracyHigh;
 
 // Switches are on only when exactly 1.
 struct SavedSettings {

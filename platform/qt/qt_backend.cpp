@@ -423,6 +423,51 @@ void QtBackend::Sync(HWND h) {
   }
 }
 
+// A button of a dialog: push, default push, radio, check box or group box.
+QWidget* BuildButton(const detail::Window& w, QWidget* container) {
+  const HWND h = w.handle;
+  QWidget* widget = nullptr;
+  QAbstractButton* button = nullptr;
+  switch (w.control) {
+    case ControlKind::RadioButton: {
+      auto* radio = new QRadioButton(container);
+      radio->setAutoExclusive(false);
+      button = radio;
+      break;
+    }
+    case ControlKind::CheckBox:
+      button = new QCheckBox(container);
+      break;
+    case ControlKind::GroupBox: {
+      auto* group = new QGroupBox(container);
+      group->setAttribute(Qt::WA_TransparentForMouseEvents);
+      group->lower();
+      widget = group;
+      break;
+    }
+    default: {
+      auto* push = new QPushButton(container);
+      push->setDefault(w.control == ControlKind::DefPushButton);
+      push->setAutoDefault(false);
+      button = push;
+      break;
+    }
+  }
+  if (button) {
+    // The program keeps check marks itself: a click only reports, the mark follows the
+    // program's BM_SETCHECK.
+    QObject::connect(button, &QAbstractButton::clicked, button, [h, button] {
+      if (button->isCheckable()) {
+        const QSignalBlocker block(button);
+        button->setChecked(IsWindow(h) && SendMessage(h, BM_GETCHECK, 0, 0) != 0);
+      }
+      input::ClickButton(h);
+    });
+    widget = button;
+  }
+  return widget;
+}
+
 void QtBackend::Build(detail::Window& w, View& view) {
   if (view.widget) {
     view.widget->hide();
@@ -471,47 +516,9 @@ void QtBackend::Build(detail::Window& w, View& view) {
       else
         widget = new LineEditView(h, container);
       break;
-    case Builtin::Button: {
-      QAbstractButton* button = nullptr;
-      switch (w.control) {
-        case ControlKind::RadioButton: {
-          auto* radio = new QRadioButton(container);
-          radio->setAutoExclusive(false);
-          button = radio;
-          break;
-        }
-        case ControlKind::CheckBox:
-          button = new QCheckBox(container);
-          break;
-        case ControlKind::GroupBox: {
-          auto* group = new QGroupBox(container);
-          group->setAttribute(Qt::WA_TransparentForMouseEvents);
-          group->lower();
-          widget = group;
-          break;
-        }
-        default: {
-          auto* push = new QPushButton(container);
-          push->setDefault(w.control == ControlKind::DefPushButton);
-          push->setAutoDefault(false);
-          button = push;
-          break;
-        }
-      }
-      if (button) {
-        // The program keeps check marks itself: a click only reports, the mark follows the
-        // program's BM_SETCHECK.
-        QObject::connect(button, &QAbstractButton::clicked, button, [this, h, button] {
-          if (button->isCheckable()) {
-            const QSignalBlocker block(button);
-            button->setChecked(IsWindow(h) && SendMessage(h, BM_GETCHECK, 0, 0) != 0);
-          }
-          input::ClickButton(h);
-        });
-        widget = button;
-      }
+    case Builtin::Button:
+      widget = BuildButton(w, container);
       break;
-    }
     case Builtin::ListBox: {
       auto* list = new QListWidget(container);
       QObject::connect(list, &QListWidget::currentRowChanged, list, [h, list](int row) {

@@ -12,6 +12,7 @@
 #include "platform/gdi/text.h"
 #include "document/graph_document.h"
 #include "document/palette.h"
+#include "tests/support/text_stands_at.h"
 
 namespace {
 
@@ -53,24 +54,9 @@ class XYGraphTest : public testing::Test {
   [[nodiscard]] gdi::ColorRef At(int x, int y) const { return pixels_.At(x, y); }
   [[nodiscard]] gdi::ColorRef Slot(int k) const { return PaletteColor(doc_.colorSlots[k]); }
 
-  // True when every pixel that `text` paints alone at (x, y) with `align` is painted here in
-  // `color` (so the label stands exactly there).
   [[nodiscard]] bool TextStandsAt(int x, int y, unsigned align, std::string_view text,
                                   gdi::ColorRef color) const {
-    gdi::PixelBuffer alone(kWidth, kHeight, kPaper);
-    gdi::DeviceContext dc(alone);
-    gdi::SetTextAlign(dc, align);
-    gdi::SetBkMode(dc, gdi::TRANSPARENT);
-    gdi::SetTextColor(dc, color);
-    gdi::TextOut(dc, x, y, text);
-    int inked = 0;
-    for (int py = 0; py < kHeight; ++py)
-      for (int px = 0; px < kWidth; ++px)
-        if (alone.At(px, py) != kPaper) {
-          ++inked;
-          if (pixels_.At(px, py) != color) return false;
-        }
-    return inked > 0;
+    return testing_support::TextStandsAt(pixels_, kPaper, x, y, align, text, color);
   }
 
   GraphDocument doc_;
