@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPixmapCache>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
@@ -34,6 +33,7 @@
 #include "platform/qt/qt_dialog_keys.h"
 #include "platform/qt/qt_help_window.h"
 #include "platform/qt/qt_keys.h"
+#include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_print_drivers.h"
 #include "platform/qt/qt_widgets.h"
 #include "platform/window_system.h"
@@ -162,55 +162,7 @@ class QtBackend final : public Backend {
 
   int ShowMessageBox(const MessageBoxRequest& request) override {
     EndPolling();
-    // Application modal without a Qt parent, which may be disabled by the program.
-    QMessageBox box;
-    (void)ParentFor(request.owner);
-    box.setWindowTitle(FromBytes(request.caption));
-    box.setText(FromBytes(request.text));
-    box.setWindowModality(Qt::ApplicationModal);
-    switch (request.style & MB_ICONMASK) {
-      case MB_ICONSTOP:
-        box.setIcon(QMessageBox::Critical);
-        break;
-      case MB_ICONQUESTION:
-        box.setIcon(QMessageBox::Question);
-        break;
-      case MB_ICONEXCLAMATION:
-        box.setIcon(QMessageBox::Warning);
-        break;
-      case MB_ICONINFORMATION:
-        box.setIcon(QMessageBox::Information);
-        break;
-      default:
-        break;
-    }
-    switch (request.style & MB_TYPEMASK) {
-      case MB_YESNO:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        break;
-      case MB_YESNOCANCEL:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        break;
-      case MB_OKCANCEL:
-        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        break;
-      default:
-        box.setStandardButtons(QMessageBox::Ok);
-        break;
-    }
-    box.setAccessibleName(FromBytes(request.caption));
-    box.setAccessibleDescription(FromBytes(request.text));
-    const int clicked = box.exec();
-    switch (clicked) {
-      case QMessageBox::Yes:
-        return IDYES;
-      case QMessageBox::No:
-        return IDNO;
-      case QMessageBox::Cancel:
-        return IDCANCEL;
-      default:
-        return IDOK;
-    }
+    return RunMessageBox(request);
   }
 
   void Beep(unsigned) override { QApplication::beep(); }

@@ -143,6 +143,78 @@ TEST_F(QtDialogKeys, RangesArrowKeysMoveAndCheckWithinTheGroup) {
   }
 }
 
+// The ranges dialog's texts have no mnemonics; this copy gives two of them one, to show what a
+// letter does with the dialog's own procedure.
+win::DialogTemplate RangesWithMnemonics() {
+  win::DialogTemplate t = RangesDialogTemplate();
+  for (win::ControlTemplate& c : t.controls) {
+    if (c.text == "X-Minimum:") c.text = "&X-Minimum:";
+    if (c.text == "Auto-Scaling") c.text = "&Auto-Scaling";
+  }
+  return t;
+}
+
+TEST_F(QtDialogKeys, RangesPlainLetterOnARadioButtonActsAsAltPlusTheLetter) {
+  using namespace ranges_dialog;
+  win::RegisterDialogResource("RANGESLETTERS", RangesWithMnemonics());
+  doc_.xMin = -10;
+  for (const bool alt : {false, true}) {
+    SCOPED_TRACE(alt ? "with Alt" : "plain");
+    const Qt::KeyboardModifiers mods = alt ? Qt::AltModifier : Qt::NoModifier;
+    doc_.autoScaling = 0;
+    Open("RangesLetters", [this](win::HWND h, win::UINT m, win::WPARAM w, win::LPARAM l) {
+      return RangesDialogProc(doc_, h, m, w, l);
+    });
+    ASSERT_EQ(win::GetFocus(), win::GetDlgItem(dialog_, kManualScaling));
+    // The label's letter: the field after it takes the focus, its text untouched and selected.
+    Press(Qt::Key_X, mods, alt ? QString() : QString("x"));
+    EXPECT_EQ(win::GetFocus(), win::GetDlgItem(dialog_, kXMin));
+    EXPECT_EQ(QtFocusedName(), "X-Minimum:");
+    EXPECT_EQ(win::GetDlgItemText(dialog_, kXMin), "-10.000000");
+    // Back on the radio button: the other button's letter checks it.
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(win::GetFocus(), win::GetDlgItem(dialog_, kManualScaling));
+    Press(Qt::Key_A, mods, alt ? QString() : QString("a"));
+    EXPECT_EQ(doc_.autoScaling, 1);
+    EXPECT_EQ(win::GetFocus(), win::GetDlgItem(dialog_, kAutoScaling));
+    EXPECT_EQ(QtFocusedName(), "Auto-Scaling");
+    win::DestroyWindow(dialog_);
+  }
+}
+
+TEST_F(QtDialogKeys, RangesLetterInAFieldIsTypedAndWithoutMnemonicsDoesNothingOnARadioButton) {
+  using namespace ranges_dialog;
+  win::RegisterDialogResource("RANGESLETTERS", RangesWithMnemonics());
+  doc_.xMin = -10;
+  doc_.autoScaling = 0;
+  // In a field the letters are text, though they are mnemonics too.
+  Open("RangesLetters", [this](win::HWND h, win::UINT m, win::WPARAM w, win::LPARAM l) {
+    return RangesDialogProc(doc_, h, m, w, l);
+  });
+  Press(Qt::Key_Tab);
+  ASSERT_EQ(win::GetFocus(), win::GetDlgItem(dialog_, kXMin));
+  Type("xa");
+  EXPECT_EQ(win::GetDlgItemText(dialog_, kXMin), "xa");
+  EXPECT_EQ(win::GetFocus(), win::GetDlgItem(dialog_, kXMin));
+  EXPECT_EQ(doc_.autoScaling, 0);
+  win::DestroyWindow(dialog_);
+  // The program's own texts have no mnemonics: a letter on a radio button does what Alt plus
+  // that letter does, nothing.
+  for (const bool alt : {false, true}) {
+    SCOPED_TRACE(alt ? "with Alt" : "plain");
+    Open(kRangesDialogName, [this](win::HWND h, win::UINT m, win::WPARAM w, win::LPARAM l) {
+      return RangesDialogProc(doc_, h, m, w, l);
+    });
+    Press(Qt::Key_X, alt ? Qt::AltModifier : Qt::NoModifier, alt ? QString() : QString("x"));
+    EXPECT_EQ(win::GetFocus(), win::GetDlgItem(dialog_, kManualScaling));
+    EXPECT_EQ(QtFocusedName(), "Manual-Scaling");
+    EXPECT_EQ(win::GetDlgItemText(dialog_, kXMin), "-10.000000");
+    EXPECT_EQ(doc_.autoScaling, 0);
+    EXPECT_TRUE(win::IsWindowVisible(dialog_));
+    win::DestroyWindow(dialog_);
+  }
+}
+
 TEST_F(QtDialogKeys, PromptSelectsItsTextEnterTakesItEscapeCancels) {
   doc_.displayState = static_cast<DisplayState>(cmd::kNumberOfPoints);
   doc_.pointCount = 100;
@@ -185,6 +257,16 @@ TEST_F(QtDialogKeys, OpenDialogTypingReplacesThePatternAndAltLettersReachTheirCo
   EXPECT_EQ(win::GetFocus(), name);
   Type("growth");
   EXPECT_EQ(win::GetWindowText(name), "growth") << "not in front of the pattern";
+  // In the list a letter is the list's own, not Cancel's; on a button it is a mnemonic letter
+  // as with Alt: N, the label's before the name field.
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(win::GetFocus(), win::GetDlgItem(dialog_, file_dialog::kFileList));
+  Press(Qt::Key_C, Qt::NoModifier, "c");
+  EXPECT_TRUE(win::IsWindowVisible(dialog_));
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(win::GetFocus(), win::GetDlgItem(dialog_, file_dialog::kConfirm));
+  Press(Qt::Key_N, Qt::NoModifier, "n");
+  EXPECT_EQ(win::GetFocus(), name);
   // Alt+C is Cancel's letter, Alt+N the label's before the name field.
   Press(Qt::Key_Tab);
   EXPECT_NE(win::GetFocus(), name);

@@ -1,4 +1,5 @@
-// The Qt backend's edit control and clipboard, through real widgets (offscreen without a display).
+// The Qt backend's edit control, clipboard and message boxes, through real widgets (offscreen
+// without a display).
 #include "platform/qt/qt_backend.h"
 
 #include <gtest/gtest.h>
@@ -10,13 +11,17 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QThread>
+#include <QTimer>
 
 #include "platform/backend.h"
 #include "platform/clipboard.h"
 #include "platform/menu.h"
+#include "platform/message_box.h"
 #include "platform/resources.h"
 #include "platform/window.h"
 
@@ -256,6 +261,76 @@ TEST(QtBackend, KeysPressedDuringComputationAreSeenAndClicksSwallowed) {
   EXPECT_FALSE(PeekMessage(msg, HWND{}, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE));
   EXPECT_FALSE(PeekMessage(msg, HWND{}, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE));
   DestroyWindow(main);
+  ShutdownBackend();
+}
+
+// A message box as the user sees it, answered by one key where Qt has the focus. When the key
+// answers nothing the box stays open, and is then closed with its last button.
+struct KeyedBox {
+  int answer = 0;
+  bool stayedOpen = false;
+  QStringList buttons;
+  QString defaultButton;
+};
+
+KeyedBox AskWithKey(unsigned style, int key, Qt::KeyboardModifiers mods, const QString& text) {
+  KeyedBox out;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    timer.stop();
+    for (QAbstractButton* b : box->buttons()) out.buttons << b->text();
+    out.buttons.sort();
+    if (box->defaultButton()) out.defaultButton = box->defaultButton()->text();
+    QWidget* target = QApplication::focusWidget();
+    Key(target ? target : box, key, mods, text);
+    out.stayedOpen = box->isVisible();
+    if (out.stayedOpen) box->buttons().back()->click();
+  });
+  timer.start(5);
+  out.answer = MessageBox(HWND{}, "Save Current Changes: ", "VORTELIN", style | MB_ICONQUESTION);
+  return out;
+}
+
+TEST(QtBackend, MessageBoxButtonsAnswerToTheirLettersEnterAndEscape) {
+  StartQt();
+  struct Case {
+    unsigned style;
+    int key;
+    Qt::KeyboardModifiers mods;
+    const char* text;
+    int answer;  // 0: the box stays open
+  } cases[] = {
+      {MB_YESNOCANCEL, Qt::Key_Y, Qt::NoModifier, "y", IDYES},
+      {MB_YESNOCANCEL, Qt::Key_N, Qt::NoModifier, "n", IDNO},
+      {MB_YESNOCANCEL, Qt::Key_N, Qt::ShiftModifier, "N", IDNO},
+      {MB_YESNOCANCEL, Qt::Key_N, Qt::AltModifier, "", IDNO},
+      {MB_YESNOCANCEL, Qt::Key_Escape, Qt::NoModifier, "", IDCANCEL},
+      {MB_YESNOCANCEL, Qt::Key_Return, Qt::NoModifier, "\r", IDYES},
+      {MB_YESNOCANCEL, Qt::Key_C, Qt::NoModifier, "c", 0},
+      {MB_YESNOCANCEL, Qt::Key_Y, Qt::ControlModifier, "", 0},
+      {MB_YESNO, Qt::Key_Escape, Qt::NoModifier, "", 0},  // Qt alone would take No
+      {MB_YESNO, Qt::Key_Y, Qt::NoModifier, "y", IDYES},
+      {MB_OKCANCEL, Qt::Key_Escape, Qt::NoModifier, "", IDCANCEL},
+      {MB_OKCANCEL, Qt::Key_O, Qt::NoModifier, "o", 0},
+      {MB_OK, Qt::Key_Escape, Qt::NoModifier, "", IDOK},
+      {MB_OK, Qt::Key_Enter, Qt::NoModifier, "\r", IDOK},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "style " << c.style << " key " << c.key << " mods " << c.mods.toInt());
+    const KeyedBox box = AskWithKey(c.style, c.key, c.mods, QString::fromLatin1(c.text));
+    EXPECT_EQ(box.stayedOpen, c.answer == 0);
+    if (c.answer) {
+      EXPECT_EQ(box.answer, c.answer);
+    }
+  }
+  const KeyedBox yesNoCancel = AskWithKey(MB_YESNOCANCEL, Qt::Key_Y, Qt::NoModifier, "y");
+  EXPECT_EQ(yesNoCancel.buttons, (QStringList{"&No", "&Yes", "Cancel"}));
+  EXPECT_EQ(yesNoCancel.defaultButton, "&Yes");
+  EXPECT_EQ(AskWithKey(MB_OKCANCEL, Qt::Key_Escape, Qt::NoModifier, "").buttons,
+            (QStringList{"Cancel", "OK"}));
   ShutdownBackend();
 }
 
