@@ -59,9 +59,6 @@ class FontFace {
  public:
   virtual ~FontFace() = default;
   [[nodiscard]] virtual const TextMetrics& Metrics() const = 0;
-  // The same without tmMaxCharWidth (which may be 0 here): finding the widest code measures
-  // every glyph of the face, and drawing and measuring text need only the cell.
-  [[nodiscard]] virtual const TextMetrics& CellMetrics() const { return Metrics(); }
   // The glyph for one single-byte character code in this face's code page.
   [[nodiscard]] virtual const GlyphBitmap& Glyph(std::uint8_t code) const = 0;
   // Sum of advances; agrees with what drawing the text paints.

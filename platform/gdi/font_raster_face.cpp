@@ -95,7 +95,7 @@ class RasterFace final : public FontFace {
     return metrics_;
   }
 
-  const TextMetrics& CellMetrics() const override { return metrics_; }
+  [[nodiscard]] const TextMetrics& CellMetrics() const { return metrics_; }
 
   const GlyphBitmap& Glyph(std::uint8_t code) const override {
     std::lock_guard guard(mutex_);
@@ -400,6 +400,11 @@ class RasterFace final : public FontFace {
 
 std::shared_ptr<const FontFace> BuildRasterFace(const FaceRequest& want) {
   return std::make_shared<RasterFace>(want);
+}
+
+const TextMetrics& CellMetrics(const FontFace& face) {
+  const auto* raster = dynamic_cast<const RasterFace*>(&face);
+  return raster ? raster->CellMetrics() : face.Metrics();
 }
 
 }  // namespace gdi
