@@ -28,6 +28,13 @@ std::size_t RunEnd(const ColorRef* row, std::size_t from, std::size_t width, Col
   return x;
 }
 
+// Most rows of a graph repeat the row above; memcmp finds them at a fraction of the cost of
+// looking at the pixels.
+bool SameAsRowAbove(const PixelBuffer& pixels, int y) {
+  return std::memcmp(pixels.Row(y).data(), pixels.Row(y - 1).data(),
+                     static_cast<std::size_t>(pixels.Width()) * sizeof(ColorRef)) == 0;
+}
+
 // The picture's colours in order of first appearance with their indexes; nothing past 256.
 struct Palette {
   std::vector<ColorRef> colors;
@@ -39,6 +46,7 @@ std::optional<Palette> PaletteOf(const PixelBuffer& pixels) {
   const auto width = static_cast<std::size_t>(pixels.Width());
   for (int y = 0; y < pixels.Height(); ++y) {
     const ColorRef* row = pixels.Row(y).data();
+    if (y > 0 && SameAsRowAbove(pixels, y)) continue;
     for (std::size_t x = 0; x < width;) {
       const ColorRef c = row[x];
       if (palette.index.try_emplace(c, static_cast<std::uint8_t>(palette.colors.size())).second) {
@@ -146,6 +154,10 @@ bool DeflateIndexedRows(const PixelBuffer& pixels, const Palette& palette, int b
   std::uint8_t lastIndex = 0;
   for (int y = 0; y < pixels.Height(); ++y) {
     const ColorRef* from = pixels.Row(y).data();
+    if (y > 0 && SameAsRowAbove(pixels, y)) {  // the packed row is still the one made last
+      if (!deflater.Add(row.data(), row.size())) return false;
+      continue;
+    }
     std::memset(row.data(), 0, row.size());
     for (std::size_t x = 0; x < width;) {
       if (from[x] != last) {
