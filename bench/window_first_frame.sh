@@ -22,6 +22,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 cd "$work"  # the program reads and writes its settings file in the current folder
+# The settings of a first start (as scripts/smoke.sh writes them), so that the start screen is
+# what comes up, not a note about a missing file.
+printf '%s\n' "0 14 13 12 11 10 9 8 7 6 5 " "1101 1 1 1 1 1 1 1 1 1 1 " 5.000000 \
+  15 1 15 1 1 1 1 1 1 531 2 4 1 1 0 > vortelin.cfg
 programs=("vortelin=$program")
 kmplot=$(command -v kmplot || true)
 [[ -n $kmplot ]] && programs+=("kmplot=$kmplot") || echo "(KmPlot is not installed: not measured)"
