@@ -69,6 +69,9 @@ struct Window {
   std::vector<HWND> children;  // in creation order
 
   std::shared_ptr<gdi::PixelBuffer> client;
+  // Set while the whole client buffer is this one colour because nothing has drawn into it
+  // since it was made: erasing it with that colour again would only rewrite every pixel.
+  std::optional<gdi::ColorRef> clientPlain;
   gdi::Rect invalid;  // empty when valid
   bool erase = false;
 

@@ -4,6 +4,8 @@
 
 #include <mutex>
 
+#include "platform/gdi/font_match_cache.h"
+
 namespace gdi {
 
 // One FreeType library serves every face; faces are opened and closed under its lock because
@@ -42,11 +44,7 @@ struct PatternDeleter {
 };
 using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
 
-}  // namespace
-
-std::optional<FontFile> MatchFontFile(std::string_view family, bool bold, bool italic) {
-  static std::mutex fc_lock;
-  std::lock_guard guard(fc_lock);
+std::optional<FontFile> AskFontconfig(std::string_view family, bool bold, bool italic) {
   FcConfig* config = Config();
   if (config == nullptr) return std::nullopt;
   PatternPtr pattern(FcPatternCreate());
@@ -72,6 +70,19 @@ std::optional<FontFile> MatchFontFile(std::string_view family, bool bold, bool i
     found.bold = value >= FC_WEIGHT_DEMIBOLD;
   if (FcPatternGetInteger(match.get(), FC_SLANT, 0, &value) == FcResultMatch)
     found.italic = value != FC_SLANT_ROMAN;
+  return found;
+}
+
+}  // namespace
+
+std::optional<FontFile> MatchFontFile(std::string_view family, bool bold, bool italic) {
+  static std::mutex lock;
+  std::lock_guard guard(lock);
+  static FontMatchCache cache(DefaultFontMatchCachePath(), FontConfigurationStamp());
+  const FontMatchKey key{std::string(family), bold, italic};
+  if (std::optional<FontFile> known = cache.Find(key)) return known;
+  std::optional<FontFile> found = AskFontconfig(family, bold, italic);
+  if (found) cache.Store(key, *found);
   return found;
 }
 
