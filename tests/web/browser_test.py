@@ -1,0 +1,273 @@
+#!/usr/bin/env python3
+"""The page in a real browser: headless Chromium driven through its DevTools protocol over
+--remote-debugging-pipe, the page served from 127.0.0.1.
+
+browser_test.py WEB_DIR REFERENCE_TOOL [SCREENSHOT_DIR]
+
+Checks that the start screen's canvas equals, pixel for pixel, the desktop build's picture of
+the start screen at the same size (REFERENCE_TOOL WIDTH HEIGHT FILE draws it). With
+SCREENSHOT_DIR, pictures of the page are saved there.
+"""
+
+import base64
+import functools
+import http.server
+import json
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import zlib
+
+
+class Browser:
+    """Headless Chromium speaking the DevTools protocol on file descriptors 3 and 4."""
+
+    def __init__(self, profile_dir, width=1024, height=768):
+        to_browser_r, self._to_browser = os.pipe()
+        self._from_browser, from_browser_w = os.pipe()
+
+        def child_fds():
+            os.dup2(to_browser_r, 3)
+            os.dup2(from_browser_w, 4)
+
+        self.process = subprocess.Popen(
+            ["chromium", "--headless=new", "--no-sandbox", "--remote-debugging-pipe",
+             "--disable-gpu", "--no-first-run", "--no-default-browser-check",
+             "--user-data-dir=" + profile_dir, f"--window-size={width},{height}",
+             "about:blank"],
+            pass_fds=(to_browser_r, from_browser_w), preexec_fn=child_fds,
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(to_browser_r)
+        os.close(from_browser_w)
+        self._buffer = b""
+        self._next_id = 0
+        self.session = None
+        self.console = []
+
+    def close(self):
+        try:
+            self.call("Browser.close", session=False)
+        except Exception:
+            pass
+        try:
+            self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        os.close(self._to_browser)
+        os.close(self._from_browser)
+
+    def _read_message(self, timeout):
+        deadline = time.monotonic() + timeout
+        while b"\0" not in self._buffer:
+            if time.monotonic() > deadline:
+                raise TimeoutError("the browser did not answer")
+            chunk = os.read(self._from_browser, 1 << 20)
+            if not chunk:
+                raise RuntimeError("the browser ended")
+            self._buffer += chunk
+        message, self._buffer = self._buffer.split(b"\0", 1)
+        return json.loads(message)
+
+    def call(self, method, params=None, session=True, timeout=30):
+        self._next_id += 1
+        message = {"id": self._next_id, "method": method, "params": params or {}}
+        if session and self.session:
+            message["sessionId"] = self.session
+        os.write(self._to_browser, json.dumps(message).encode() + b"\0")
+        while True:
+            answer = self._read_message(timeout)
+            if answer.get("method") == "Runtime.consoleAPICalled":
+                args = answer["params"].get("args", [])
+                self.console.append(" ".join(str(a.get("value", "")) for a in args))
+            if answer.get("id") == self._next_id:
+                if "error" in answer:
+                    raise RuntimeError(f"{method}: {answer['error']}")
+                return answer.get("result", {})
+
+    def open_page(self):
+        targets = self.call("Target.getTargets", session=False)["targetInfos"]
+        page = next(t for t in targets if t["type"] == "page")
+        self.session = self.call("Target.attachToTarget",
+                                 {"targetId": page["targetId"], "flatten": True},
+                                 session=False)["sessionId"]
+        self.call("Page.enable")
+        self.call("Runtime.enable")
+
+    def evaluate(self, expression):
+        result = self.call("Runtime.evaluate",
+                           {"expression": expression, "returnByValue": True,
+                            "awaitPromise": True})
+        if "exceptionDetails" in result:
+            raise RuntimeError(f"page script failed: {result['exceptionDetails']}")
+        return result["result"].get("value")
+
+    def wait_for(self, expression, timeout=60):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if self.evaluate(expression):
+                return
+            time.sleep(0.05)
+        raise TimeoutError(f"the page never showed: {expression}")
+
+    def screenshot(self, path):
+        data = self.call("Page.captureScreenshot", {"format": "png"})["data"]
+        with open(path, "wb") as f:
+            f.write(base64.b64decode(data))
+
+
+def serve(directory):
+    handler = functools.partial(QuietHandler, directory=directory)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".wasm": "application/wasm", ".js": "text/javascript"}
+
+    def log_message(self, *args):
+        pass
+
+
+def read_png(path):
+    """RGB rows of an 8-bit, non-interlaced PNG (grey, RGB, palette or RGBA)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG file"
+    pos, idat, palette = 8, b"", None
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, color, _, _, interlace = struct.unpack(">IIBBBBB", body)
+        elif kind == b"PLTE":
+            palette = body
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    assert depth == 8 and interlace == 0, "only 8-bit non-interlaced pictures"
+    channels = {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}[color]
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        line = raw[y * (stride + 1):(y + 1) * (stride + 1)]
+        kind, current = line[0], bytearray(line[1:])
+        for i in range(stride):
+            left = current[i - channels] if i >= channels else 0
+            up = previous[i]
+            upper_left = previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                current[i] = (current[i] + left) & 255
+            elif kind == 2:
+                current[i] = (current[i] + up) & 255
+            elif kind == 3:
+                current[i] = (current[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - upper_left
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - upper_left)
+                pred = left if pa <= pb and pa <= pc else (up if pb <= pc else upper_left)
+                current[i] = (current[i] + pred) & 255
+        rows.append(bytes(current))
+        previous = current
+    rgb = bytearray()
+    for row in rows:
+        for x in range(width):
+            px = row[x * channels:(x + 1) * channels]
+            if color == 3:
+                rgb += palette[px[0] * 3:px[0] * 3 + 3]
+            elif color in (0, 4):
+                rgb += bytes([px[0]] * 3)
+            else:
+                rgb += px[:3]
+    return width, height, bytes(rgb)
+
+
+def canvas_rgb(browser, handle_expression):
+    """Width, height and RGB bytes of a canvas of the page."""
+    value = browser.evaluate(f"""(() => {{
+        const c = {handle_expression};
+        const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+        const rgb = new Uint8Array(c.width * c.height * 3);
+        for (let i = 0, j = 0; i < d.length; i += 4) {{
+          rgb[j++] = d[i]; rgb[j++] = d[i + 1]; rgb[j++] = d[i + 2];
+        }}
+        let s = '';
+        for (let i = 0; i < rgb.length; i += 0x8000)
+          s += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
+        return [c.width, c.height, btoa(s)];
+    }})()""")
+    return value[0], value[1], base64.b64decode(value[2])
+
+
+def differing_pixels(a, b):
+    return sum(1 for i in range(0, len(a), 3) if a[i:i + 3] != b[i:i + 3])
+
+
+MAIN_CANVAS = ("document.querySelector('.window:not(.dialog) > .client > canvas')")
+PAINTED = (f"(() => {{ const c = {MAIN_CANVAS}; if (!c || !c.width) return false;"
+           " const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
+           " for (let i = 3; i < d.length; i += 4) if (d[i]) return true; return false; })()")
+
+
+def test_start_screen(browser, url, reference_tool, work, shots):
+    browser.call("Page.navigate", {"url": url})
+    browser.wait_for(PAINTED)
+    if shots:
+        browser.screenshot(os.path.join(shots, "start-screen.png"))
+    width, height = browser.evaluate("[VortelinPage.screenWidth(), VortelinPage.screenHeight()]")
+    reference = os.path.join(work, "start-screen-reference.png")
+    subprocess.run([reference_tool, str(width), str(height), reference], check=True, cwd=work,
+                   env={**os.environ, "XDG_CONFIG_HOME": work})
+    ref_w, ref_h, ref_rgb = read_png(reference)
+    got_w, got_h, got_rgb = canvas_rgb(browser, MAIN_CANVAS)
+    if (ref_w, ref_h) != (got_w, got_h):
+        return f"canvas is {got_w}x{got_h}, the desktop's start screen {ref_w}x{ref_h}"
+    different = differing_pixels(ref_rgb, got_rgb)
+    if different:
+        return f"{different} of {got_w * got_h} pixels differ from the desktop's start screen"
+    print(f"start screen: {got_w}x{got_h}, 0 pixels different")
+    return None
+
+
+def main():
+    if len(sys.argv) < 3:
+        print(__doc__, file=sys.stderr)
+        return 2
+    web_dir, reference_tool = sys.argv[1], os.path.abspath(sys.argv[2])
+    shots = sys.argv[3] if len(sys.argv) > 3 else None
+    if shots:
+        os.makedirs(shots, exist_ok=True)
+    server = serve(web_dir)
+    url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
+    failures = []
+    with tempfile.TemporaryDirectory(prefix="vortelin-web-test-") as work:
+        browser = Browser(os.path.join(work, "profile"))
+        try:
+            browser.open_page()
+            for test in (test_start_screen,):
+                try:
+                    problem = test(browser, url, reference_tool, work, shots)
+                except (RuntimeError, TimeoutError, subprocess.CalledProcessError) as error:
+                    problem = str(error)
+                if problem:
+                    failures.append(f"{test.__name__}: {problem}")
+        finally:
+            browser.close()
+            server.shutdown()
+    for line in browser.console[-20:]:
+        print("page:", line)
+    for failure in failures:
+        print("FAILED", failure)
+    print("browser tests:", "failed" if failures else "passed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
