@@ -13,7 +13,7 @@ action=${1:-build}
 cache=${VORTELIN_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vortelin-web}
 out=$root/build-web
 objdir=$root/build-web-obj
-jobs=$(nproc)
+jobs=${VORTELIN_WEB_JOBS:-$(nproc)}
 
 # Debian's emscripten needs Debian's node modules (acorn) even when another node is first on
 # PATH.

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include "platform/message_box.h"
 #include "platform/web/web_page.h"
@@ -23,19 +24,22 @@ constexpr int kWaitSliceMs = 8;
 constexpr double kPollIntervalMs = 30;
 
 std::string MessageBoxJson(const MessageBoxRequest& request) {
+  const auto button = [](const char* label, int id) {
+    return std::string("[\"") + label + "\"," + std::to_string(id) + "]";
+  };
   std::string buttons;
   switch (request.style & MB_TYPEMASK) {
     case MB_YESNO:
-      buttons = "[[\"&Yes\",6],[\"&No\",7]]";
+      buttons = button("&Yes", IDYES) + "," + button("&No", IDNO);
       break;
     case MB_YESNOCANCEL:
-      buttons = "[[\"&Yes\",6],[\"&No\",7],[\"Cancel\",2]]";
+      buttons = button("&Yes", IDYES) + "," + button("&No", IDNO) + "," + button("Cancel", IDCANCEL);
       break;
     case MB_OKCANCEL:
-      buttons = "[[\"OK\",1],[\"Cancel\",2]]";
+      buttons = button("OK", IDOK) + "," + button("Cancel", IDCANCEL);
       break;
     default:
-      buttons = "[[\"OK\",1]]";
+      buttons = button("OK", IDOK);
       break;
   }
   const char* icon = "";
@@ -56,7 +60,7 @@ std::string MessageBoxJson(const MessageBoxRequest& request) {
       break;
   }
   // The texts go through the same escaping as window texts.
-  std::string out = "{\"buttons\":" + buttons + ",\"icon\":\"" + icon + "\",\"text\":";
+  std::string out = "{\"buttons\":[" + buttons + "],\"icon\":\"" + icon + "\",\"text\":";
   out += JsonText(request.text);
   out += ",\"caption\":";
   out += JsonText(request.caption);

@@ -236,6 +236,120 @@ def test_start_screen(browser, url, reference_tool, work, shots):
     return None
 
 
+def click(browser, element_expression):
+    """A real mouse click at the centre of a page element."""
+    x, y = browser.evaluate(f"""(() => {{
+        const r = ({element_expression}).getBoundingClientRect();
+        return [r.left + r.width / 2, r.top + r.height / 2];
+    }})()""")
+    for kind in ("mousePressed", "mouseReleased"):
+        browser.call("Input.dispatchMouseEvent",
+                     {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
+
+
+def menu_item(text):
+    """The bar item or popup item whose label (without its mnemonic mark) is `text`."""
+    return (f"[...document.querySelectorAll('.baritem, .menuitem')]"
+            f".find((e) => e.textContent.replace(/\\u2713/g, '').trim().startsWith({json.dumps(text)}))")
+
+
+def test_menu_and_dialog(browser, url, reference_tool, work, shots):
+    """F-2D > Setup > Enter Expression(s) through the page's own menu opens the dialog."""
+    browser.wait_for(PAINTED)
+    click(browser, menu_item("F-2D"))
+    browser.wait_for(f"!!({menu_item('Setup')})")
+    click(browser, menu_item("Setup"))
+    browser.wait_for(f"!!({menu_item('Enter Expression(s)')})")
+    if shots:
+        browser.screenshot(os.path.join(shots, "menu.png"))
+    click(browser, menu_item("Enter Expression(s)"))
+    browser.wait_for("!!document.querySelector('.window.dialog')", timeout=20)
+    if shots:
+        browser.screenshot(os.path.join(shots, "dialog.png"))
+    fields = browser.evaluate("document.querySelectorAll('.window.dialog .edit').length")
+    if not fields:
+        return "the expression dialog shows no edit field"
+    for kind in ("keyDown", "keyUp"):
+        browser.call("Input.dispatchKeyEvent", {"type": kind, "key": "Escape", "code": "Escape",
+                                                "windowsVirtualKeyCode": 27})
+    browser.wait_for("!document.querySelector('.window.dialog')", timeout=20)
+    print(f"menu and dialog: F-2D > Setup > Enter Expression(s) opened a dialog with {fields} "
+          "edit fields; Escape closed it")
+    return None
+
+
+def press(browser, key, code, text=None):
+    """A real key press and release."""
+    down = {"type": "keyDown", "key": key, "windowsVirtualKeyCode": code,
+            "nativeVirtualKeyCode": code}
+    if text:
+        down["text"] = text
+    browser.call("Input.dispatchKeyEvent", down)
+    browser.call("Input.dispatchKeyEvent", {"type": "keyUp", "key": key,
+                                            "windowsVirtualKeyCode": code,
+                                            "nativeVirtualKeyCode": code})
+
+
+def type_text(browser, text):
+    for c in text:
+        press(browser, c, ord(c.upper()) if c.isalnum() else 0, c)
+
+
+def canvas_settled(browser, expression, quiet=0.6, timeout=60):
+    """Waits until the canvas has not changed for `quiet` seconds; returns its pixels."""
+    deadline = time.monotonic() + timeout
+    last, since = None, time.monotonic()
+    while time.monotonic() < deadline:
+        now = canvas_rgb(browser, expression)
+        if now != last:
+            last, since = now, time.monotonic()
+        elif time.monotonic() - since >= quiet:
+            return now
+        time.sleep(0.1)
+    raise TimeoutError("the canvas kept changing")
+
+
+def choose_menu(browser, *path):
+    for text in path:
+        browser.wait_for(f"!!({menu_item(text)})")
+        click(browser, menu_item(text))
+
+
+def test_f2d_expression(browser, url, reference_tool, work, shots):
+    """An expression typed into the real dialog and drawn equals vortelin-render's picture."""
+    expression = "sin(x)*x"
+    browser.call("Page.navigate", {"url": url})
+    browser.wait_for(PAINTED)
+    choose_menu(browser, "F-2D", "Setup", "Enter Expression(s)")
+    browser.wait_for("!!document.querySelector('.window.dialog .edit')", timeout=20)
+    click(browser, "document.querySelector('.window.dialog .edit')")
+    press(browser, "End", 35)
+    for _ in range(40):
+        press(browser, "Backspace", 8, "\b")
+    type_text(browser, expression)
+    if shots:
+        browser.screenshot(os.path.join(shots, "expression-dialog.png"))
+    press(browser, "Enter", 13, "\r")
+    browser.wait_for("!document.querySelector('.window.dialog')", timeout=20)
+    choose_menu(browser, "F-2D", "Draw")
+    got_w, got_h, got_rgb = canvas_settled(browser, MAIN_CANVAS)
+    if shots:
+        browser.screenshot(os.path.join(shots, "f2d.png"))
+    render = os.path.join(os.path.dirname(reference_tool), "..", "..", "app", "vortelin-render")
+    reference = os.path.join(work, "f2d-reference.png")
+    subprocess.run([render, "--graph", "f2d", "--expr", expression, "--size",
+                    f"{got_w}x{got_h}", "-o", reference], check=True, cwd=work,
+                   env={**os.environ, "XDG_CONFIG_HOME": work})
+    ref_w, ref_h, ref_rgb = read_png(reference)
+    if (ref_w, ref_h) != (got_w, got_h):
+        return f"canvas is {got_w}x{got_h}, vortelin-render's picture {ref_w}x{ref_h}"
+    different = differing_pixels(ref_rgb, got_rgb)
+    if different:
+        return f"{different} of {got_w * got_h} pixels differ from vortelin-render's F-2D picture"
+    print(f"F-2D {expression}: {got_w}x{got_h}, 0 pixels different from vortelin-render")
+    return None
+
+
 def main():
     if len(sys.argv) < 3:
         print(__doc__, file=sys.stderr)
@@ -251,7 +365,7 @@ def main():
         browser = Browser(os.path.join(work, "profile"))
         try:
             browser.open_page()
-            for test in (test_start_screen,):
+            for test in (test_start_screen, test_menu_and_dialog, test_f2d_expression):
                 try:
                     problem = test(browser, url, reference_tool, work, shots)
                 except (RuntimeError, TimeoutError, subprocess.CalledProcessError) as error:

@@ -102,6 +102,8 @@
     // The program's pixels carry no alpha: every pixel is opaque.
     for (let i = 3; i < image.data.length; i += 4) image.data[i] = 255;
     c.getContext('2d').putImageData(image, 0, 0);
+    // For the benchmark: milliseconds from navigation to the first picture.
+    if (page.firstPicture === undefined) page.firstPicture = performance.now();
   };
 
   function scrollBars(parent, view, clientX, clientY) {
@@ -446,7 +448,8 @@
     buttons.firstChild.focus();
     const ids = box.buttons.map((b) => b[1]);
     page.boxKeys = (e) => {
-      if (e.key === 'Escape') answer(ids.includes(2) ? 2 : ids[0]);
+      // Escape answers as closing the box does: Cancel, else No, else the only button.
+      if (e.key === 'Escape') answer(ids.includes(2) ? 2 : ids.includes(7) ? 7 : ids[0]);
       else if (e.key === 'Enter') answer(ids[[...buttons.children].indexOf(document.activeElement)] || ids[0]);
       else {
         const i = box.buttons.findIndex(([label]) => mnemonicOf(label) === e.key.toUpperCase());
@@ -567,9 +570,10 @@
         }
       }
     }
-    const vk = e.keyCode;
-    if (!vk) return;
-    post(EV.key, vk, down ? 1 : 0, down ? characterOf(e) : 0);
+    const vk = e.keyCode || 0;
+    const character = down ? characterOf(e) : 0;
+    if (!vk && !character) return;
+    post(EV.key, vk, down ? 1 : 0, character);
     e.preventDefault();
   }
 
