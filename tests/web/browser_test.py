@@ -14,6 +14,7 @@ import functools
 import http.server
 import json
 import os
+import select
 import struct
 import subprocess
 import sys
@@ -31,15 +32,17 @@ class Browser:
         self._from_browser, from_browser_w = os.pipe()
 
         def child_fds():
-            os.dup2(to_browser_r, 3)
-            os.dup2(from_browser_w, 4)
+            # Via fresh numbers, in case a pipe end already sits on 3 or 4.
+            read_end, write_end = os.dup(to_browser_r), os.dup(from_browser_w)
+            os.dup2(read_end, 3)
+            os.dup2(write_end, 4)
 
         self.process = subprocess.Popen(
             ["chromium", "--headless=new", "--no-sandbox", "--remote-debugging-pipe",
              "--disable-gpu", "--no-first-run", "--no-default-browser-check",
              "--user-data-dir=" + profile_dir, f"--window-size={width},{height}",
              "about:blank"],
-            pass_fds=(to_browser_r, from_browser_w), preexec_fn=child_fds,
+            pass_fds=(3, 4), preexec_fn=child_fds,
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(to_browser_r)
         os.close(from_browser_w)
@@ -64,7 +67,8 @@ class Browser:
     def _read_message(self, timeout):
         deadline = time.monotonic() + timeout
         while b"\0" not in self._buffer:
-            if time.monotonic() > deadline:
+            left = deadline - time.monotonic()
+            if left <= 0 or not select.select([self._from_browser], [], [], left)[0]:
                 raise TimeoutError("the browser did not answer")
             chunk = os.read(self._from_browser, 1 << 20)
             if not chunk:
@@ -151,10 +155,12 @@ def read_png(path):
         elif kind == b"IDAT":
             idat += body
         pos += 12 + length
-    assert depth == 8 and interlace == 0, "only 8-bit non-interlaced pictures"
+    assert interlace == 0 and (depth == 8 or (color == 3 and depth in (1, 2, 4))), \
+        "only 8-bit or indexed non-interlaced pictures"
     channels = {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}[color]
     raw = zlib.decompress(idat)
-    stride = width * channels
+    stride = (width * channels * depth + 7) // 8
+    channels = max(1, channels * depth // 8)  # bytes per pixel for the filters
     rows, previous = [], bytearray(stride)
     for y in range(height):
         line = raw[y * (stride + 1):(y + 1) * (stride + 1)]
@@ -174,8 +180,12 @@ def read_png(path):
                 pa, pb, pc = abs(p - left), abs(p - up), abs(p - upper_left)
                 pred = left if pa <= pb and pa <= pc else (up if pb <= pc else upper_left)
                 current[i] = (current[i] + pred) & 255
-        rows.append(bytes(current))
         previous = current
+        if depth < 8:  # indexed pixels packed into bytes, high bits first
+            per_byte = 8 // depth
+            current = bytearray((current[x // per_byte] >> (8 - depth * (x % per_byte + 1)))
+                                & ((1 << depth) - 1) for x in range(width))
+        rows.append(bytes(current))
     rgb = bytearray()
     for row in rows:
         for x in range(width):
@@ -216,9 +226,23 @@ PAINTED = (f"(() => {{ const c = {MAIN_CANVAS}; if (!c || !c.width) return false
            " for (let i = 3; i < d.length; i += 4) if (d[i]) return true; return false; })()")
 
 
-def test_start_screen(browser, url, reference_tool, work, shots):
+def start(browser, url):
+    """Loads the page and answers the start's notes (a missing configuration file) with Enter,
+    as the desktop reference answers them with their first button."""
     browser.call("Page.navigate", {"url": url})
-    browser.wait_for(PAINTED)
+    deadline = time.monotonic() + 60
+    while time.monotonic() < deadline:
+        if browser.evaluate("!!document.querySelector('.messagebox')"):
+            press(browser, "Enter", 13, "\r")
+            browser.wait_for("!document.querySelector('.messagebox')", timeout=10)
+        elif browser.evaluate(PAINTED):
+            return
+        time.sleep(0.05)
+    raise TimeoutError("the start screen never showed")
+
+
+def test_start_screen(browser, url, reference_tool, work, shots):
+    start(browser, url)
     if shots:
         browser.screenshot(os.path.join(shots, "start-screen.png"))
     width, height = browser.evaluate("[VortelinPage.screenWidth(), VortelinPage.screenHeight()]")
@@ -318,8 +342,7 @@ def choose_menu(browser, *path):
 def test_f2d_expression(browser, url, reference_tool, work, shots):
     """An expression typed into the real dialog and drawn equals vortelin-render's picture."""
     expression = "sin(x)*x"
-    browser.call("Page.navigate", {"url": url})
-    browser.wait_for(PAINTED)
+    start(browser, url)
     choose_menu(browser, "F-2D", "Setup", "Enter Expression(s)")
     browser.wait_for("!!document.querySelector('.window.dialog .edit')", timeout=20)
     click(browser, "document.querySelector('.window.dialog .edit')")

@@ -30,7 +30,8 @@
 
   // "&File" -> F underlined; "Copy\tCtrl+C" -> the shortcut right-aligned.
   function labelOf(text) {
-    const frag = document.createDocumentFragment();
+    const frag = document.createElement('span');
+    frag.className = 'text';
     const [main, accel] = text.split('\t');
     for (let i = 0; i < main.length; ++i) {
       if (main[i] === '&' && i + 1 < main.length) {
@@ -43,13 +44,13 @@
         frag.append(main[i]);
       }
     }
-    if (accel !== undefined) {
-      const s = document.createElement('span');
-      s.className = 'accel';
-      s.textContent = accel;
-      frag.append(s);
-    }
-    return frag;
+    if (accel === undefined) return frag;
+    const s = document.createElement('span');
+    s.className = 'accel';
+    s.textContent = accel;
+    const both = document.createDocumentFragment();
+    both.append(frag, s);
+    return both;
   }
   function mnemonicOf(text) {
     const m = /&([^&])/.exec(text.split('\t')[0]);
@@ -140,7 +141,8 @@
 
   function control(view) {
     let el;
-    const focusOnDown = (e) => { post(EV.focus, view.handle); };
+    // Only the user's focus moves go to the program, not the page's own redraws.
+    const focusOnDown = () => { if (!page.rendering) post(EV.focus, view.handle); };
     switch (view.kind) {
       case 'canvas':
         el = document.createElement('div');
@@ -343,6 +345,15 @@
   }
 
   function render() {
+    page.rendering = true;
+    try {
+      draw();
+    } finally {
+      page.rendering = false;
+    }
+  }
+
+  function draw() {
     const root = screen();
     const focusedBefore = document.activeElement;
     root.replaceChildren();
