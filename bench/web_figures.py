@@ -5,7 +5,9 @@
 
 - transfer size: the page's files compressed as a static host serves them (gzip -9);
 - start: milliseconds from navigation to the first painted start screen (the page's own
-  performance clock), over RUNS fresh loads with the browser cache off; median and worst.
+  performance clock), over RUNS fresh loads with the browser cache off; median and worst. The
+  first visit's note about the missing configuration file is answered at once by the script
+  and counts in the time.
 """
 
 import gzip
@@ -44,8 +46,9 @@ def start_times(web_dir, runs):
             for _ in range(runs):
                 browser.call("Page.navigate", {"url": "about:blank"})
                 time.sleep(0.2)
-                browser.call("Page.navigate", {"url": url})
-                browser.wait_for("VortelinPage.firstPicture !== undefined")
+                # A first visit notes the missing configuration file before the start
+                # screen; the script answers it at once, as the tests do.
+                browser_test.start(browser, url)
                 times.append(browser.evaluate("VortelinPage.firstPicture"))
         finally:
             browser.close()

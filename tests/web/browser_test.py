@@ -339,9 +339,9 @@ def choose_menu(browser, *path):
         click(browser, menu_item(text))
 
 
-def test_f2d_expression(browser, url, reference_tool, work, shots):
-    """An expression typed into the real dialog and drawn equals vortelin-render's picture."""
-    expression = "sin(x)*x"
+def enter_expression(browser, url, expression):
+    """F-2D > Setup > Enter Expression(s) through the page's menu; the text typed into the
+    dialog's field replaces what was there; Enter answers the dialog."""
     start(browser, url)
     choose_menu(browser, "F-2D", "Setup", "Enter Expression(s)")
     browser.wait_for("!!document.querySelector('.window.dialog .edit')", timeout=20)
@@ -350,6 +350,38 @@ def test_f2d_expression(browser, url, reference_tool, work, shots):
     for _ in range(40):
         press(browser, "Backspace", 8, "\b")
     type_text(browser, expression)
+
+
+def test_syntax_error(browser, url, reference_tool, work, shots):
+    """A wrong expression shows the program's message box, with vortelin-render's text."""
+    expression = "sin("
+    enter_expression(browser, url, expression)
+    press(browser, "Enter", 13, "\r")
+    browser.wait_for("!document.querySelector('.window.dialog')", timeout=20)
+    choose_menu(browser, "F-2D", "Draw")
+    browser.wait_for("!!document.querySelector('.messagebox')", timeout=30)
+    if shots:
+        browser.screenshot(os.path.join(shots, "syntax-error.png"))
+    shown = browser.evaluate("document.querySelector('.messagebox .text').textContent")
+    render = os.path.join(os.path.dirname(reference_tool), "..", "..", "app", "vortelin-render")
+    result = subprocess.run([render, "--graph", "f2d", "--expr", expression, "-o",
+                             os.path.join(work, "error.png")], cwd=work, capture_output=True,
+                            text=True, env={**os.environ, "XDG_CONFIG_HOME": work})
+    expected = result.stderr.strip().removeprefix("vortelin-render: ")
+    press(browser, "Enter", 13, "\r")
+    browser.wait_for("!document.querySelector('.messagebox')", timeout=10)
+    if result.returncode != 1 or not expected:
+        return f"vortelin-render did not refuse {expression!r}"
+    if shown != expected:
+        return f"the message box says {shown!r}, vortelin-render {expected!r}"
+    print(f"syntax error: the message box says {shown!r}, as vortelin-render does")
+    return None
+
+
+def test_f2d_expression(browser, url, reference_tool, work, shots):
+    """An expression typed into the real dialog and drawn equals vortelin-render's picture."""
+    expression = "sin(x)*x"
+    enter_expression(browser, url, expression)
     if shots:
         browser.screenshot(os.path.join(shots, "expression-dialog.png"))
     press(browser, "Enter", 13, "\r")
@@ -388,7 +420,8 @@ def main():
         browser = Browser(os.path.join(work, "profile"))
         try:
             browser.open_page()
-            for test in (test_start_screen, test_menu_and_dialog, test_f2d_expression):
+            for test in (test_start_screen, test_menu_and_dialog, test_f2d_expression,
+                         test_syntax_error):
                 try:
                     problem = test(browser, url, reference_tool, work, shots)
                 except (RuntimeError, TimeoutError, subprocess.CalledProcessError) as error:
