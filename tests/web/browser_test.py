@@ -405,6 +405,30 @@ def test_f2d_expression(browser, url, reference_tool, work, shots):
     return None
 
 
+def test_configuration_survives_reload(browser, url, reference_tool, work, shots):
+    """Options > Misc. > Save Configuration, then a reload: the start finds the file (no note)."""
+    start(browser, url)
+    choose_menu(browser, "Options", "Misc.", "Save Configuration")
+    browser.wait_for("!!document.querySelector('.messagebox')", timeout=20)
+    text = browser.evaluate("document.querySelector('.messagebox .text').textContent")
+    press(browser, "Enter", 13, "\r")
+    if not text.startswith("Program Settings Saved"):
+        return f"saving the configuration said {text!r}"
+    time.sleep(2.5)  # the page writes its storage back within a second
+    browser.call("Page.navigate", {"url": url})
+    deadline = time.monotonic() + 60
+    while time.monotonic() < deadline:
+        if browser.evaluate("!!document.querySelector('.messagebox')"):
+            text = browser.evaluate("document.querySelector('.messagebox .text').textContent")
+            press(browser, "Enter", 13, "\r")
+            return f"after the reload the start said {text!r}"
+        if browser.evaluate(PAINTED):
+            print("configuration: saved, and found again after a reload")
+            return None
+        time.sleep(0.05)
+    return "the start screen never showed after the reload"
+
+
 def main():
     if len(sys.argv) < 3:
         print(__doc__, file=sys.stderr)
@@ -421,7 +445,7 @@ def main():
         try:
             browser.open_page()
             for test in (test_start_screen, test_menu_and_dialog, test_f2d_expression,
-                         test_syntax_error):
+                         test_syntax_error, test_configuration_survives_reload):
                 try:
                     problem = test(browser, url, reference_tool, work, shots)
                 except (RuntimeError, TimeoutError, subprocess.CalledProcessError) as error:
