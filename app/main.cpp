@@ -19,6 +19,7 @@
 #include "platform/qt/qt_backend.h"
 #include "platform/window.h"
 #include "document/graph_document.h"
+#include "shell/program_document.h"
 #include "document/palette.h"
 #include "shell/win_main.h"
 

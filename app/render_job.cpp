@@ -6,6 +6,7 @@
 #include <map>
 
 #include "document/fixed_text.h"
+#include "resources/graph_kinds.h"
 
 namespace {
 
@@ -13,17 +14,17 @@ constexpr int kLastPaletteIndex = 63;
 
 struct GraphName {
   std::string_view name;
-  DisplayState kind;
+  GraphKind kind;
 };
 constexpr std::array<GraphName, 8> kGraphNames = {{
-    {"f2d", display::kDrawF2D},
-    {"g3d", display::kDrawG3D},
-    {"xy", display::kDrawXYLine},
-    {"polar", display::kDrawPolar},
-    {"log", display::kDrawLog},
-    {"area", display::kDrawArea},
-    {"bar", display::kDrawBar},
-    {"pie", display::kDrawPie},
+    {"f2d", GraphKind::kF2D},
+    {"g3d", GraphKind::kG3D},
+    {"xy", GraphKind::kXYLine},
+    {"polar", GraphKind::kPolar},
+    {"log", GraphKind::kLog},
+    {"area", GraphKind::kArea},
+    {"bar", GraphKind::kBar},
+    {"pie", GraphKind::kPie},
 }};
 
 std::optional<double> ReadReal(std::string_view text) {
@@ -232,7 +233,10 @@ class Parser {
 
   void Graph(std::string_view value) {
     for (const GraphName& g : kGraphNames)
-      if (g.name == value) return void(result_.job.graph = g.kind);
+      if (g.name == value) {
+        result_.job.graph = static_cast<DisplayState>(DrawId(g.kind));
+        return;
+      }
     Fail("--graph takes f2d, g3d, xy, polar, log, area, bar or pie");
   }
 

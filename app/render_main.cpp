@@ -11,6 +11,7 @@
 #include "app/render_job.h"
 #include "app/render_output.h"
 #include "platform/files.h"
+#include "shell/program_document.h"
 
 namespace {
 

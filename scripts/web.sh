@@ -137,8 +137,8 @@ case $action in
     # The desktop build draws the reference pictures.
     native=${VORTELIN_NATIVE_BUILD:-$root/build}
     [[ -f $native/build.ninja ]] || cmake -S . -B "$native" -G Ninja > /dev/null
-    cmake --build "$native" -j "$jobs" --target start_screen_png
-    python3 tests/web/browser_test.py "$out" "$native/tests/web/start_screen_png" \
+    cmake --build "$native" -j "$jobs" --target start_screen_png vortelin-render
+    python3 tests/platform/web/browser_test.py "$out" "$native" \
       "${VORTELIN_WEB_SHOTS:-}" ;;
   *)
     echo "usage: scripts/web.sh [build|serve|test]" >&2; exit 2 ;;
