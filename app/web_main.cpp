@@ -6,6 +6,7 @@
 #include "document/graph_document.h"
 #include "platform/backend.h"
 #include "platform/web/web_backend.h"
+#include "shell/program_document.h"
 #include "shell/win_main.h"
 
 int main() {

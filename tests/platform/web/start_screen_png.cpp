@@ -9,6 +9,7 @@
 #include "platform/gdi/png_writer.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/window.h"
+#include "shell/program_document.h"
 #include "shell/win_main.h"
 
 int main(int argc, char** argv) {
