@@ -140,7 +140,7 @@ TEST(QtBackend, InputMethodTextAndToolkitEditsGoThroughTheControl) {
 }
 
 // The editing keys of the edit control, typed into the real view with the text the toolkit
-// gives them, do what the editor's menu says (Undo Alt+BkSp, Cut Shift+Del, Copy Ctrl+Ins,
+// gives them under X11 (Delete and Shift+Del 127, Backspace 8, Ctrl+Ins and Shift+Ins none), do what the editor's menu says (Undo Alt+BkSp, Cut Shift+Del, Copy Ctrl+Ins,
 // Paste Shift+Ins, Clear Del) and never type a character of their own.
 TEST(QtBackend, EditingKeysEditAndTypeNoControlCharacters) {
   StartQt();
@@ -176,7 +176,7 @@ TEST(QtBackend, EditingKeysEditAndTypeNoControlCharacters) {
       {"Shift+Del cuts", 0, 2, Qt::Key_Delete, Qt::ShiftModifier, del, "c", "ab"},
       {"Ctrl+Ins copies", 1, 3, Qt::Key_Insert, Qt::ControlModifier, "", "abc", "bc"},
       {"Shift+Ins pastes", 1, 1, Qt::Key_Insert, Qt::ShiftModifier, "", "aclipbc", "clip"},
-      {"Ctrl+Backspace", 3, 3, Qt::Key_Backspace, Qt::ControlModifier, del, "ab", "clip"},
+      {"Ctrl+Backspace", 3, 3, Qt::Key_Backspace, Qt::ControlModifier, "\b", "ab", "clip"},
       {"Escape", 1, 1, Qt::Key_Escape, Qt::NoModifier, "\x1b", "abc", "clip"},
   };
   for (const Case& c : cases) {
@@ -211,9 +211,12 @@ TEST(QtBackend, EditingKeysEditAndTypeNoControlCharacters) {
       const int code = key - Qt::Key_A + 1;  // what the toolkit gives Ctrl+letter
       Key(view, key, mods, mods & Qt::ControlModifier ? QString(QChar(code)) : QString(QChar(key)));
     }
-    for (const int key : {Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Escape, Qt::Key_Insert,
-                          Qt::Key_Tab, Qt::Key_Return, Qt::Key_Home, Qt::Key_End})
-      Key(view, key, mods, key == Qt::Key_Delete ? del : QString());
+    // With the texts an X server gives them.
+    const std::pair<int, QString> keys[] = {
+        {Qt::Key_Delete, del},   {Qt::Key_Backspace, "\b"}, {Qt::Key_Escape, "\x1b"},
+        {Qt::Key_Insert, ""},    {Qt::Key_Tab, "\t"},       {Qt::Key_Return, "\r"},
+        {Qt::Key_Home, ""},      {Qt::Key_End, ""}};
+    for (const auto& [key, text] : keys) Key(view, key, mods, text);
     Key(view, Qt::Key_Space, mods, QString(QChar(0x7F)));
     Pump();
   }
