@@ -14,9 +14,9 @@
 #include <map>
 #include <string>
 
-#include "as_other_user.h"
 #include "platform/file_temporaries.h"
 #include "platform/files.h"
+#include "tests/support/as_other_user.h"
 
 namespace fs = std::filesystem;
 using test_support::kNobody;
