@@ -54,7 +54,11 @@ bool CopyAttribute(const char* path, int fd, const std::string& name) {
 
 bool KeepAttributes(int fd, const char* oldPath, const struct stat& old) {
   // Owner and group first: changing them may clear privilege bits and file capabilities.
-  if (::fchown(fd, old.st_uid, old.st_gid) != 0) ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+  // Not allowed to give the file away: at least the group, which a member may set.
+  if (::fchown(fd, old.st_uid, old.st_gid) != 0 &&
+      ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+    // Neither: the new file stays the saver's, and loses its privilege bits below.
+  }
   struct stat now {};
   if (::fstat(fd, &now) != 0) return false;
 

@@ -173,7 +173,7 @@ TEST_F(EditorTest, LoadRefusesWhatItCannotOrMayNotRead) {
   const Case cases[] = {
       {"fits.dat", 1, std::string(31999, '7'), nullptr},
       {"over.dat", 0, before, "File over.dat is Too Large!"},
-      {"zero.dat", 1, "1 2\n3", nullptr},
+      {"zero.dat", 0, before, "File zero.dat Is Not Text (It Holds a Zero Byte), Not Loaded"},
       {"missing.dat", 0, before, "Cannot Open File missing.dat"},
       {"folder", 0, before, "Cannot Open File folder"},
       {"pipe", 0, before, "Cannot Open File pipe"},  // refused at once, never waited on
