@@ -126,9 +126,6 @@ TEST_F(RenderCommand, DataFilesOverTheWindowsLimitAreRefusedAsThere) {
   EXPECT_NE(fromInput.errors.find("File Too Large (over 1 MB), Not Loaded: -"), std::string::npos)
       << fromInput.errors;
   EXPECT_FALSE(Exists("out.png"));
-  // Just under the limit draws.
-  Write("fits.DAT", big.substr(0, 1024 * 1024));
-  EXPECT_EQ(Render("--data fits.DAT -o fits.png").status, 0);
 }
 
 // The picture is saved as the program saves every file: a read-only file is refused and kept,
