@@ -83,6 +83,7 @@ struct Window {
   std::unique_ptr<EditModel> edit;
   std::vector<std::string> listItems;
   int listSelection = -1;
+  std::uint64_t listRevision = 0;  // grows with every change of listItems
 
   // Dialogs.
   DialogProc dialogProc;
