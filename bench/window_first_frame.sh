@@ -101,8 +101,8 @@ def one_run(argv):
 goals = {"vortelin": (30, 30)}
 print(f"{'program':<9} {'first frame ms':>14} {'idle RSS MB':>12}   goal      (median of {runs} runs)")
 failed = False
-for spec in sys.argv[2:]:
-    name, path = spec.split("=", 1)
+for item in sys.argv[2:]:
+    name, path = item.split("=", 1)
     one_run([path])  # warm the page cache
     frames, memory = zip(*(one_run([path]) for _ in range(runs)))
     frame, rss = statistics.median(frames), statistics.median(memory)
