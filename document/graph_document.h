@@ -117,9 +117,6 @@ struct GraphDocument : SavedSettings, DataSets {
   std::int16_t expressionCount = 1;
 
   // Working fields of the shell.
-  std::int16_t groupIndex = 0;
-  std::int16_t sampleIndex = 0;
-  std::int16_t dialogItem = 0;  // -1 after Cancel ends a repeated dialog
   // The XY data editor's page: the row with the focus (1..10), its box (always the x value)
   // and the point shown in row 1. Set at each start of the dialog.
   std::int16_t xyEditorRow = 1;

@@ -57,11 +57,11 @@ class ColorPickerTest : public testing::Test {
 
   Script& script() { return backend_->script(); }
 
-  // Runs the picker modally for `command` and item; the scripted user acts meanwhile.
-  void Run(int command, int item) {
-    doc_.displayState = static_cast<DisplayState>(command);
-    doc_.dialogItem = static_cast<std::int16_t>(item);
-    win::DialogBox("Aboutbox2", win::HWND{}, Procedure());
+  // Runs the picker modally for `command` and item, the scripted user acting meanwhile; returns
+  // how the dialog ended.
+  int Run(int command, int item) {
+    request_ = DialogRequest{command, item};
+    return win::DialogBox("Aboutbox2", win::HWND{}, Procedure());
   }
 
   // The picker's procedure over doc_, logging each message and when the swatches appeared.
@@ -73,7 +73,7 @@ class ColorPickerTest : public testing::Test {
       dialog_ = h;
       ++messages_;
       log_.push_back(m);
-      const win::BOOL result = ColorPickerDialogProc(doc_, h, m, w, l);
+      const win::BOOL result = ColorPickerDialogProc(doc_, request_, h, m, w, l);
       if (!firstPaintAt_ && GridShowsSwatches()) firstPaintAt_ = messages_;
       return result;
     };
@@ -105,6 +105,7 @@ class ColorPickerTest : public testing::Test {
   }
 
   GraphDocument doc_;
+  DialogRequest request_;
   win::HWND dialog_;
   int messages_ = 0;
   std::vector<win::UINT> log_;  // every message the procedure saw, in order
@@ -182,7 +183,7 @@ TEST_F(ColorPickerTest, CaptionShowsCommandAndOkStoresIntoItsField) {
 TEST_F(ColorPickerTest, OkWithoutClickKeepsTheColour) {
   doc_.colorSlots[0] = 9;
   script().PressButton(win::IDOK);
-  Run(cmd::kAxisColor, 0);
+  EXPECT_EQ(Run(cmd::kAxisColor, 0), win::IDOK);
   EXPECT_EQ(doc_.colorSlots[0], 9);
   EXPECT_EQ(doc_.pickedColor, 9);
 }
@@ -220,9 +221,8 @@ TEST_F(ColorPickerTest, CancelKeepsTheFieldAndEndsTheRepetition) {
   doc_.colorSlots[2] = 11;
   ClickGrid(30, 30);
   script().PressButton(win::IDCANCEL);
-  Run(cmd::kPlotColors, 2);
+  EXPECT_EQ(Run(cmd::kPlotColors, 2), win::IDCANCEL);
   EXPECT_EQ(doc_.colorSlots[2], 11);
-  EXPECT_EQ(doc_.dialogItem, -1);
   EXPECT_EQ(doc_.pickerPaintDelay, 0);
 }
 
@@ -251,7 +251,7 @@ TEST_F(ColorPickerTest, SwatchesAppearWhenTheDialogIsFirstPaintedAndOnlyOnce) {
 
 // A dialog that is never painted still gets its swatches from the 20th message on.
 TEST_F(ColorPickerTest, UnpaintedDialogGetsSwatchesAtTheTwentiethMessage) {
-  doc_.displayState = cmd::kAxisColor;
+  request_ = DialogRequest{cmd::kAxisColor, 0};
   dialog_ = win::CreateDialog(kColorPickerDialogName, win::HWND{}, Procedure());
   ASSERT_TRUE(dialog_);
   for (int i = 0; i < 30; ++i) win::SendMessage(dialog_, win::WM_MOUSEMOVE, 0, 0);
