@@ -11,6 +11,7 @@
 #include <string>
 
 #include "document/data_sets.h"
+#include "document/expression_text.h"
 #include "document/file_dialog_state.h"
 #include "document/graph_drawing.h"
 #include "document/saved_settings.h"
@@ -48,7 +49,6 @@ constexpr DisplayState kImageView = cmd::kLoadPcx;  // the picture loaded by tha
 constexpr const char* kDataFilePattern = "*.DAT";
 constexpr const char* kImageFilePattern = "*.PCX";
 
-constexpr int kExpressionSize = 151;  // 130 characters are typed into each
 constexpr int kMainTitleSize = 52;
 constexpr int kAxisTitleSize = 40;
 constexpr int kFilePathSize = 50;
