@@ -125,27 +125,28 @@ void FilledRectangle(gdi::DeviceContext& dc, PaletteIndex color, int left, int t
 }
 
 // The first step for every message: counts the messages while the swatches are still due.
-void PaintDelayStep(GraphDocument& doc, win::HWND dialog, win::UINT message) {
-  if (doc.pickerPaintDelay == 0) return;
-  doc.pickerPaintDelay = static_cast<std::int16_t>(doc.pickerPaintDelay + 1);
-  if (doc.pickerPaintDelay != kPaintAfterMessages && message != win::WM_PAINT) return;
-  doc.pickerPaintDelay = 0;
-  PaintPreview(win::GetDlgItem(dialog, color_picker_dialog::kPreview), doc.pickedColor);
+void PaintDelayStep(ColorPickerState& state, win::HWND dialog, win::UINT message) {
+  if (state.paintDelay == 0) return;
+  state.paintDelay = static_cast<std::int16_t>(state.paintDelay + 1);
+  if (state.paintDelay != kPaintAfterMessages && message != win::WM_PAINT) return;
+  state.paintDelay = 0;
+  PaintPreview(win::GetDlgItem(dialog, color_picker_dialog::kPreview), state.picked);
   PaintSwatchGrid(win::GetDlgItem(dialog, color_picker_dialog::kGrid));
 }
 
-void Initialize(GraphDocument& doc, const DialogRequest& request, win::HWND dialog) {
-  doc.pickerPaintDelay = 1;
+void Initialize(GraphDocument& doc, ColorPickerState& state, const DialogRequest& request,
+                win::HWND dialog) {
+  state.paintDelay = 1;
   SetCaption(doc, request, dialog);
-  if (const PaletteIndex* field = EditedField(doc, request)) doc.pickedColor = *field;
+  if (const PaletteIndex* field = EditedField(doc, request)) state.picked = *field;
   win::SetFocus(win::GetDlgItem(dialog, win::IDOK));
 }
 
-void PickAtCursor(GraphDocument& doc, win::HWND dialog) {
+void PickAtCursor(ColorPickerState& state, win::HWND dialog) {
   const win::HWND grid = win::GetDlgItem(dialog, color_picker_dialog::kGrid);
   const win::POINT at = win::ScreenToClient(grid, win::GetCursorPos());
-  doc.pickedColor = PickedColorAt(at.x, at.y);
-  PaintPreview(win::GetDlgItem(dialog, color_picker_dialog::kPreview), doc.pickedColor);
+  state.picked = PickedColorAt(at.x, at.y);
+  PaintPreview(win::GetDlgItem(dialog, color_picker_dialog::kPreview), state.picked);
 }
 
 }  // namespace
@@ -183,26 +184,26 @@ PaletteIndex PickedColorAt(int x, int y) {
   return static_cast<PaletteIndex>(index < 0 || index > 63 ? 0 : index);
 }
 
-win::BOOL ColorPickerDialogProc(GraphDocument& doc, const DialogRequest& request,
-                                win::HWND dialog, win::UINT message, win::WPARAM wParam,
-                                win::LPARAM) {
-  PaintDelayStep(doc, dialog, message);
+win::BOOL ColorPickerDialogProc(GraphDocument& doc, ColorPickerState& state,
+                                const DialogRequest& request, win::HWND dialog, win::UINT message,
+                                win::WPARAM wParam, win::LPARAM) {
+  PaintDelayStep(state, dialog, message);
   switch (message) {
     case win::WM_INITDIALOG:
-      Initialize(doc, request, dialog);
+      Initialize(doc, state, request, dialog);
       return 0;  // the procedure has set the focus
     case win::WM_LBUTTONDOWN:
-      PickAtCursor(doc, dialog);
+      PickAtCursor(state, dialog);
       return 1;
     case win::WM_COMMAND:
       switch (win::LOWORD(wParam)) {
         case win::IDOK:
-          if (PaletteIndex* field = EditedField(doc, request)) *field = doc.pickedColor;
+          if (PaletteIndex* field = EditedField(doc, request)) *field = state.picked;
           win::EndDialog(dialog, win::IDOK);
-          doc.pickerPaintDelay = 0;
+          state.paintDelay = 0;
           return 1;
         case win::IDCANCEL:
-          doc.pickerPaintDelay = 0;
+          state.paintDelay = 0;
           win::EndDialog(dialog, win::IDCANCEL);  // ends a repeated colour sequence
           return 1;
         default:

@@ -9,6 +9,13 @@
 #include "document/graph_document.h"
 #include "shell/dialog_request.h"
 
+// The picker's working state while it is open.
+struct ColorPickerState {
+  PaletteIndex picked = 0;  // the colour under selection
+  // Counts the dialog's messages from 1 until the swatches are painted; 0 once they are.
+  std::int16_t paintDelay = 0;
+};
+
 // Paints the 64 swatches into `control`, colour 8 x row + column in each cell.
 void PaintSwatchGrid(win::HWND control);
 // Paints the whole of `control` in palette colour `color`.
@@ -18,7 +25,7 @@ void PaintPreview(win::HWND control, PaletteIndex color);
 // cells from an offset of 6, divisions truncating; anything outside 0..63 gives 0.
 [[nodiscard]] PaletteIndex PickedColorAt(int x, int y);
 
-// The dialog procedure over `doc`.
-win::BOOL ColorPickerDialogProc(GraphDocument& doc, const DialogRequest& request,
-                                win::HWND dialog, win::UINT message, win::WPARAM wParam,
-                                win::LPARAM lParam);
+// The dialog procedure over `doc`, keeping its working state in `state`.
+win::BOOL ColorPickerDialogProc(GraphDocument& doc, ColorPickerState& state,
+                                const DialogRequest& request, win::HWND dialog, win::UINT message,
+                                win::WPARAM wParam, win::LPARAM lParam);

@@ -30,12 +30,16 @@ RequestDialogProc BindRequest(GraphDocument& doc, Procedure procedure) {
 
 }  // namespace
 
-DialogProcedures MakeDialogProcedures(GraphDocument& doc) {
+DialogProcedures MakeDialogProcedures(GraphDocument& doc, WorkingState& working) {
   DialogProcedures procs;
   procs.prompt = BindRequest(doc, PromptDialogProc);
   procs.barData = Bind(doc, BarDataDialogProc);
   procs.pieData = Bind(doc, PieDataDialogProc);
-  procs.colorPicker = BindRequest(doc, ColorPickerDialogProc);
+  procs.colorPicker = [&doc, &picker = working.picker](const DialogRequest& request,
+                                                       win::HWND dialog, win::UINT message,
+                                                       win::WPARAM wParam, win::LPARAM lParam) {
+    return ColorPickerDialogProc(doc, picker, request, dialog, message, wParam, lParam);
+  };
   procs.ranges = Bind(doc, RangesDialogProc);
   procs.textStyle = Bind(doc, TextStyleDialogProc);
   procs.xyData = Bind(doc, XYDataDialogProc);

@@ -73,7 +73,7 @@ class ColorPickerTest : public testing::Test {
       dialog_ = h;
       ++messages_;
       log_.push_back(m);
-      const win::BOOL result = ColorPickerDialogProc(doc_, request_, h, m, w, l);
+      const win::BOOL result = ColorPickerDialogProc(doc_, picker_, request_, h, m, w, l);
       if (!firstPaintAt_ && GridShowsSwatches()) firstPaintAt_ = messages_;
       return result;
     };
@@ -105,6 +105,7 @@ class ColorPickerTest : public testing::Test {
   }
 
   GraphDocument doc_;
+  ColorPickerState picker_;
   DialogRequest request_;
   win::HWND dialog_;
   int messages_ = 0;
@@ -166,7 +167,7 @@ TEST_F(ColorPickerTest, CaptionShowsCommandAndOkStoresIntoItsField) {
     PaletteIndex shown = -1;
     script().Do([&] {
       caption = win::GetWindowText(dialog_);
-      shown = doc_.pickedColor;
+      shown = picker_.picked;
     });
     ClickGrid(6 + 24 * 5, 6 + 24 * 1);  // colour 13
     script().PressButton(win::IDOK);
@@ -176,7 +177,7 @@ TEST_F(ColorPickerTest, CaptionShowsCommandAndOkStoresIntoItsField) {
     EXPECT_EQ(field(), 13);
     field() = 9;  // every other field must be as it was
     EXPECT_EQ(ColorFields(doc_), expected);
-    EXPECT_EQ(doc_.pickedColor, 13);
+    EXPECT_EQ(picker_.picked, 13);
   }
 }
 
@@ -185,7 +186,7 @@ TEST_F(ColorPickerTest, OkWithoutClickKeepsTheColour) {
   script().PressButton(win::IDOK);
   EXPECT_EQ(Run(cmd::kAxisColor, 0), win::IDOK);
   EXPECT_EQ(doc_.colorSlots[0], 9);
-  EXPECT_EQ(doc_.pickedColor, 9);
+  EXPECT_EQ(picker_.picked, 9);
 }
 
 TEST_F(ColorPickerTest, ClickPicksByFixedCellsAndShowsThePreview) {
@@ -205,7 +206,7 @@ TEST_F(ColorPickerTest, ClickPicksByFixedCellsAndShowsThePreview) {
   std::vector<std::pair<int, gdi::ColorRef>> seen;
   for (const Click& c : clicks) {
     ClickGrid(c.x, c.y);
-    script().Do([&] { seen.emplace_back(doc_.pickedColor, PreviewCentre()); });
+    script().Do([&] { seen.emplace_back(picker_.picked, PreviewCentre()); });
   }
   script().PressButton(win::IDCANCEL);
   Run(cmd::kAxisColor, 0);
@@ -223,7 +224,7 @@ TEST_F(ColorPickerTest, CancelKeepsTheFieldAndEndsTheRepetition) {
   script().PressButton(win::IDCANCEL);
   EXPECT_EQ(Run(cmd::kPlotColors, 2), win::IDCANCEL);
   EXPECT_EQ(doc_.colorSlots[2], 11);
-  EXPECT_EQ(doc_.pickerPaintDelay, 0);
+  EXPECT_EQ(picker_.paintDelay, 0);
 }
 
 TEST_F(ColorPickerTest, SwatchesAppearWhenTheDialogIsFirstPaintedAndOnlyOnce) {
@@ -290,7 +291,8 @@ TEST_F(ColorPickerTest, PaintedGridAndPreview) {
 
 // The numbered colours through the program's own command and procedure binding.
 TEST_F(ColorPickerTest, CancelAtTheThirdPlotColourEndsTheSequence) {
-  const DialogProcedures procs = MakeDialogProcedures(doc_);
+  WorkingState working;
+  const DialogProcedures procs = MakeDialogProcedures(doc_, working);
   const CommandTarget target{doc_, win::HWND{}, procs};
   std::vector<std::string> captions;
   auto caption = [&] {
