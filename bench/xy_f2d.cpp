@@ -54,7 +54,11 @@ void BM_F2DFourImplicitCurves(benchmark::State& state) {
   int points = 0;
   for (auto _ : state) {
     for (int k = 0; k < 4; ++k) StoreText(doc->expressions[k + 1], expressions[k]);
-    points = ComputeF2DPoints(*doc, dc, client, 4, 250);
+    F2DInput input = F2DInputOf(*doc);
+    input.expressionCount = 4;
+    input.n = 250;
+    F2DTexts evaluated;
+    points = ComputeF2DPoints(*doc, input, evaluated, dc, client);
     pixels.Fill(PaletteColor(15));
     DrawChart(*doc, dc, client, points, display::kDrawF2D);
   }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "document/data_sets.h"
+#include "document/expression_text.h"
 #include "document/file_dialog_state.h"
 #include "document/graph_drawing.h"
 #include "document/saved_settings.h"
@@ -48,7 +49,6 @@ constexpr DisplayState kImageView = cmd::kLoadPcx;  // the picture loaded by tha
 constexpr const char* kDataFilePattern = "*.DAT";
 constexpr const char* kImageFilePattern = "*.PCX";
 
-constexpr int kExpressionSize = 151;  // 130 characters are typed into each
 constexpr int kMainTitleSize = 52;
 constexpr int kAxisTitleSize = 40;
 constexpr int kFilePathSize = 50;
@@ -117,9 +117,6 @@ struct GraphDocument : SavedSettings, DataSets {
   std::int16_t expressionCount = 1;
 
   // Working fields of the shell.
-  std::int16_t groupIndex = 0;
-  std::int16_t sampleIndex = 0;
-  std::int16_t dialogItem = 0;  // -1 after Cancel ends a repeated dialog
   // The XY data editor's page: the row with the focus (1..10), its box (always the x value)
   // and the point shown in row 1. Set at each start of the dialog.
   std::int16_t xyEditorRow = 1;
@@ -155,8 +152,6 @@ struct GraphDocument : SavedSettings, DataSets {
   // Where that file is, fixed when it was opened or saved under a new name: the file dialogs
   // change the current folder, so the name alone could later point into another folder.
   std::string editorFilePath;
-  PaletteIndex pickedColor = 0;
-  std::int16_t pickerPaintDelay = 0;
   FillPatternBits fillPatternBits = MakeFillPatternBits();
 
   // Text annotations.

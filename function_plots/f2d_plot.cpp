@@ -25,21 +25,23 @@ enum class Outcome { Done, Full, Abandoned };
 
 class F2DComputation {
  public:
-  F2DComputation(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& clientRect,
-                 int expressionCount, int n)
+  F2DComputation(GraphDocument& doc, const F2DInput& input, F2DTexts& texts,
+                 gdi::DeviceContext& dc, const gdi::Rect& clientRect, int expressionCount)
       : doc_(doc),
+        in_(input),
+        texts_(texts),
         dc_(dc),
         halfWidth_(clientRect.right / 2),
         halfHeight_(clientRect.bottom / 2),
         expressionCount_(expressionCount),
-        n_(n) {}
+        n_(input.n) {}
 
   std::int16_t Run() {
     const BusyCursorScope busy;
     Show("Calculating Graph...", halfWidth_ - 58, halfHeight_ - 16);
     for (int k = 1; k <= expressionCount_; ++k) {
       const Outcome outcome =
-          IsImplicitExpression(TextOf(doc_.expressions[k])) ? ImplicitCurve(k) : ExplicitCurve(k);
+          IsImplicitExpression(TextOf(texts_[k])) ? ImplicitCurve(k) : ExplicitCurve(k);
       if (outcome == Outcome::Abandoned) return Abandon();
       if (outcome == Outcome::Full) break;
     }
@@ -48,11 +50,11 @@ class F2DComputation {
 
  private:
   Outcome ExplicitCurve(int k) {
-    const double step = (doc_.xMax - doc_.xMin) / (n_ - 1);
+    const double step = (in_.xMax - in_.xMin) / (n_ - 1);
     doc_.variableY = 0.0;
-    doc_.variableX = doc_.xMin;
+    doc_.variableX = in_.xMin;
     // Repeated addition; the half step absorbs its rounding, giving n points.
-    while (doc_.variableX <= doc_.xMax + 0.5 * step) {
+    while (doc_.variableX <= in_.xMax + 0.5 * step) {
       doc_.pointSymbols[next_] = F2DSymbolCode(k, false);
       ShowProgress((k - 1) * 100.0 / expressionCount_ +
                    (next_ % n_) * 100.0 / n_ / expressionCount_);
@@ -68,23 +70,23 @@ class F2DComputation {
 
   Outcome ImplicitCurve(int k) {
     const double cells = n_ / 2.0;
-    const double dx = (doc_.xMax - doc_.xMin) / cells;
-    const double dy = (doc_.yMax - doc_.yMin) / cells;
+    const double dx = (in_.xMax - in_.xMin) / cells;
+    const double dy = (in_.yMax - in_.yMin) / cells;
     // The grid has about n / 2 + 1 lines per axis; the bound only matters when a range is
     // so narrow that its step vanishes.
     const int maxLines = n_ + 2;
 
     // Columns: walk up each vertical grid line.
     for (int c = 0; c < maxLines; ++c) {
-      const double x = doc_.xMin + c * dx;
-      if (!(x <= doc_.xMax)) break;
+      const double x = in_.xMin + c * dx;
+      if (!(x <= in_.xMax)) break;
       if (EscapeDown()) return Outcome::Abandoned;
       doc_.variableX = x;
       double f0 = 0.0;
       double y0 = 0.0;
       for (int r = 0; r < maxLines; ++r) {
-        const double y = doc_.yMin + r * dy;
-        if (!(y <= doc_.yMax)) break;
+        const double y = in_.yMin + r * dy;
+        if (!(y <= in_.yMax)) break;
         doc_.variableY = y;
         const double f = Evaluate(k);
         if (status_ != 1) return SyntaxError(k);
@@ -102,15 +104,15 @@ class F2DComputation {
 
     // Rows: walk along each horizontal line of the grid shifted by half a cell.
     for (int r = 0; r < maxLines; ++r) {
-      const double y = doc_.yMin + (r + 0.5) * dy;
-      if (!(y <= doc_.yMax)) break;
+      const double y = in_.yMin + (r + 0.5) * dy;
+      if (!(y <= in_.yMax)) break;
       if (EscapeDown()) return Outcome::Abandoned;
       doc_.variableY = y;
       double f0 = 0.0;
       double x0 = 0.0;
       for (int c = 0; c < maxLines; ++c) {
-        const double x = doc_.xMin + (c + 0.5) * dx;
-        if (!(x <= doc_.xMax)) break;
+        const double x = in_.xMin + (c + 0.5) * dx;
+        if (!(x <= in_.xMax)) break;
         doc_.variableX = x;
         const double f = Evaluate(k);
         if (status_ != 1) return SyntaxError(k);
@@ -138,7 +140,7 @@ class F2DComputation {
   }
 
   double Evaluate(int k) {
-    return cache_.Evaluate(std::span<char>(doc_.expressions[k]), status_, doc_.variableX,
+    return cache_.Evaluate(std::span<char>(texts_[k]), status_, doc_.variableX,
                            doc_.variableY);
   }
 
@@ -167,7 +169,9 @@ class F2DComputation {
     return kF2DRefused;
   }
 
-  GraphDocument& doc_;
+  GraphDocument& doc_;  // the point set, the evaluator's variables and the messages
+  const F2DInput& in_;
+  F2DTexts& texts_;  // evaluated in place: the evaluator upper-cases a valid text
   gdi::DeviceContext& dc_;
   int halfWidth_;
   int halfHeight_;
@@ -190,22 +194,32 @@ bool IsImplicitExpression(std::string_view text) {
          text.find_first_of("yY") != std::string_view::npos;
 }
 
-std::int16_t ComputeF2DPoints(GraphDocument& doc, gdi::DeviceContext& dc,
-                              const gdi::Rect& clientRect, std::int16_t expressionCount,
-                              std::int16_t n) {
-  if (n < 3 || n > 300) {
+std::int16_t ComputeF2DPoints(GraphDocument& doc, const F2DInput& input, F2DTexts& evaluated,
+                              gdi::DeviceContext& dc, const gdi::Rect& clientRect) {
+  evaluated = input.expressions;
+  if (input.n < 3 || input.n > 300) {
     ReportError(doc, "Illegal value of [n]");
     return kF2DRefused;
   }
-  if (!(doc.xMin < doc.xMax)) {
+  if (!(input.xMin < input.xMax)) {
     ReportError(doc, "Required: Final x-value > Initial x-value");
     return kF2DRefused;
   }
-  if (!(doc.yMin < doc.yMax)) {
+  if (!(input.yMin < input.yMax)) {
     ReportError(doc, "Required: Final y-value > Initial y-value");
     return kF2DRefused;
   }
   // Expressions 1..4 exist.
-  const int count = std::clamp<int>(expressionCount, 0, kMaxExpressions);
-  return F2DComputation(doc, dc, clientRect, count, n).Run();
+  const int count = std::clamp<int>(input.expressionCount, 0, kMaxExpressions);
+  return F2DComputation(doc, input, evaluated, dc, clientRect, count).Run();
+}
+
+F2DInput F2DInputOf(const GraphDocument& doc) {
+  return F2DInput{.expressions = doc.expressions,
+                  .expressionCount = doc.expressionCount,
+                  .n = doc.pointCount,
+                  .xMin = doc.xMin,
+                  .xMax = doc.xMax,
+                  .yMin = doc.yMin,
+                  .yMax = doc.yMax};
 }

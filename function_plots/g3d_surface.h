@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "document/data_sets.h"
-#include "document/graph_document.h"
+#include "document/expression_text.h"
 #include "document/graph_drawing.h"
 #include "document/recovery.h"
 #include "platform/gdi/device_context.h"

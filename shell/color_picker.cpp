@@ -25,17 +25,21 @@ namespace {
 // messages have reached it, counting from 1 at WM_INITDIALOG.
 constexpr std::int16_t kPaintAfterMessages = 20;
 
+// The entry a request edits: the one bar colour is slot 1 whatever the request's number.
+int EntryOf(const GraphDocument& doc, const DialogRequest& request) {
+  return request.command == cmd::kBarFillColors && doc.barGroupCount == 1 ? 1 : request.item;
+}
 
-// The numbered colour slot dialogItem names; none when the number is outside the slots.
-PaletteIndex* NumberedSlot(GraphDocument& doc) {
-  const int item = doc.dialogItem;
+// The numbered colour slot of the request; none when the number is outside the slots.
+PaletteIndex* NumberedSlot(GraphDocument& doc, const DialogRequest& request) {
+  const int item = EntryOf(doc, request);
   if (item < 0 || item >= static_cast<int>(doc.colorSlots.size())) return nullptr;
   return &doc.colorSlots[static_cast<std::size_t>(item)];
 }
 
-// The colour field the command in displayState edits, or none.
-PaletteIndex* EditedField(GraphDocument& doc) {
-  switch (doc.displayState) {
+// The colour field the request's command edits, or none.
+PaletteIndex* EditedField(GraphDocument& doc, const DialogRequest& request) {
+  switch (request.command) {
     case cmd::kAxisColor:
     case cmd::kBorderColor:
       return &doc.colorSlots[0];
@@ -52,16 +56,16 @@ PaletteIndex* EditedField(GraphDocument& doc) {
     case cmd::kPieFillColors:
     case cmd::kBarFillColors:
     case cmd::kAreaFillColors:
-      return NumberedSlot(doc);
+      return NumberedSlot(doc, request);
     default:
       return nullptr;
   }
 }
 
-void SetCaption(GraphDocument& doc, win::HWND dialog) {
-  const int item = doc.dialogItem;
+void SetCaption(GraphDocument& doc, const DialogRequest& request, win::HWND dialog) {
+  const int item = request.item;
   std::string_view caption;
-  switch (doc.displayState) {
+  switch (request.command) {
     case cmd::kAxisColor:
       caption = "Axis Color";
       break;
@@ -85,7 +89,6 @@ void SetCaption(GraphDocument& doc, win::HWND dialog) {
       break;
     case cmd::kBarFillColors:
       if (doc.barGroupCount == 1) {
-        doc.dialogItem = 1;  // the one bar colour is slot 1
         caption = "Bar Fill Color";
       } else {
         caption = FormatScratchText(doc, "Group %d Fill Color", item);
@@ -122,27 +125,28 @@ void FilledRectangle(gdi::DeviceContext& dc, PaletteIndex color, int left, int t
 }
 
 // The first step for every message: counts the messages while the swatches are still due.
-void PaintDelayStep(GraphDocument& doc, win::HWND dialog, win::UINT message) {
-  if (doc.pickerPaintDelay == 0) return;
-  doc.pickerPaintDelay = static_cast<std::int16_t>(doc.pickerPaintDelay + 1);
-  if (doc.pickerPaintDelay != kPaintAfterMessages && message != win::WM_PAINT) return;
-  doc.pickerPaintDelay = 0;
-  PaintPreview(win::GetDlgItem(dialog, color_picker_dialog::kPreview), doc.pickedColor);
+void PaintDelayStep(ColorPickerState& state, win::HWND dialog, win::UINT message) {
+  if (state.paintDelay == 0) return;
+  state.paintDelay = static_cast<std::int16_t>(state.paintDelay + 1);
+  if (state.paintDelay != kPaintAfterMessages && message != win::WM_PAINT) return;
+  state.paintDelay = 0;
+  PaintPreview(win::GetDlgItem(dialog, color_picker_dialog::kPreview), state.picked);
   PaintSwatchGrid(win::GetDlgItem(dialog, color_picker_dialog::kGrid));
 }
 
-void Initialize(GraphDocument& doc, win::HWND dialog) {
-  doc.pickerPaintDelay = 1;
-  SetCaption(doc, dialog);
-  if (const PaletteIndex* field = EditedField(doc)) doc.pickedColor = *field;
+void Initialize(GraphDocument& doc, ColorPickerState& state, const DialogRequest& request,
+                win::HWND dialog) {
+  state.paintDelay = 1;
+  SetCaption(doc, request, dialog);
+  if (const PaletteIndex* field = EditedField(doc, request)) state.picked = *field;
   win::SetFocus(win::GetDlgItem(dialog, win::IDOK));
 }
 
-void PickAtCursor(GraphDocument& doc, win::HWND dialog) {
+void PickAtCursor(ColorPickerState& state, win::HWND dialog) {
   const win::HWND grid = win::GetDlgItem(dialog, color_picker_dialog::kGrid);
   const win::POINT at = win::ScreenToClient(grid, win::GetCursorPos());
-  doc.pickedColor = PickedColorAt(at.x, at.y);
-  PaintPreview(win::GetDlgItem(dialog, color_picker_dialog::kPreview), doc.pickedColor);
+  state.picked = PickedColorAt(at.x, at.y);
+  PaintPreview(win::GetDlgItem(dialog, color_picker_dialog::kPreview), state.picked);
 }
 
 }  // namespace
@@ -180,27 +184,27 @@ PaletteIndex PickedColorAt(int x, int y) {
   return static_cast<PaletteIndex>(index < 0 || index > 63 ? 0 : index);
 }
 
-win::BOOL ColorPickerDialogProc(GraphDocument& doc, win::HWND dialog, win::UINT message,
+win::BOOL ColorPickerDialogProc(GraphDocument& doc, ColorPickerState& state,
+                                const DialogRequest& request, win::HWND dialog, win::UINT message,
                                 win::WPARAM wParam, win::LPARAM) {
-  PaintDelayStep(doc, dialog, message);
+  PaintDelayStep(state, dialog, message);
   switch (message) {
     case win::WM_INITDIALOG:
-      Initialize(doc, dialog);
+      Initialize(doc, state, request, dialog);
       return 0;  // the procedure has set the focus
     case win::WM_LBUTTONDOWN:
-      PickAtCursor(doc, dialog);
+      PickAtCursor(state, dialog);
       return 1;
     case win::WM_COMMAND:
       switch (win::LOWORD(wParam)) {
         case win::IDOK:
-          if (PaletteIndex* field = EditedField(doc)) *field = doc.pickedColor;
-          win::EndDialog(dialog, 0);
-          doc.pickerPaintDelay = 0;
+          if (PaletteIndex* field = EditedField(doc, request)) *field = state.picked;
+          win::EndDialog(dialog, win::IDOK);
+          state.paintDelay = 0;
           return 1;
         case win::IDCANCEL:
-          doc.dialogItem = -1;  // ends a repeated colour sequence
-          doc.pickerPaintDelay = 0;
-          win::EndDialog(dialog, 0);
+          state.paintDelay = 0;
+          win::EndDialog(dialog, win::IDCANCEL);  // ends a repeated colour sequence
           return 1;
         default:
           return 0;

@@ -1,11 +1,20 @@
 #pragma once
 // The colour picker (template ABOUTBOX2): the 64 palette colours as an 8 x 8 grid of swatches
-// and a preview of the colour under selection. The command in displayState names the colour
-// field it edits (numbered slots through dialogItem); Cancel sets dialogItem to -1.
+// and a preview of the colour under selection. The request's command names the colour field it
+// edits (a numbered slot through the request's entry). It ends with IDOK, or IDCANCEL when
+// cancelled (which ends a repeated round).
 
 #include "platform/handles.h"
 #include "platform/messages.h"
 #include "document/graph_document.h"
+#include "shell/dialog_request.h"
+
+// The picker's working state while it is open.
+struct ColorPickerState {
+  PaletteIndex picked = 0;  // the colour under selection
+  // Counts the dialog's messages from 1 until the swatches are painted; 0 once they are.
+  std::int16_t paintDelay = 0;
+};
 
 // Paints the 64 swatches into `control`, colour 8 x row + column in each cell.
 void PaintSwatchGrid(win::HWND control);
@@ -16,6 +25,7 @@ void PaintPreview(win::HWND control, PaletteIndex color);
 // cells from an offset of 6, divisions truncating; anything outside 0..63 gives 0.
 [[nodiscard]] PaletteIndex PickedColorAt(int x, int y);
 
-// The dialog procedure over `doc`.
-win::BOOL ColorPickerDialogProc(GraphDocument& doc, win::HWND dialog, win::UINT message,
+// The dialog procedure over `doc`, keeping its working state in `state`.
+win::BOOL ColorPickerDialogProc(GraphDocument& doc, ColorPickerState& state,
+                                const DialogRequest& request, win::HWND dialog, win::UINT message,
                                 win::WPARAM wParam, win::LPARAM lParam);

@@ -45,43 +45,47 @@ void RunDialog(const CommandTarget& t, std::string_view templateName, const win:
   if (proc) win::DialogBox(templateName, t.window, proc);
 }
 
-// Runs the dialog once per item 1..last; a Cancel sets dialogItem to -1 and ends the round.
-void RunRepeated(const CommandTarget& t, std::string_view templateName, const win::DialogProc& proc,
-                 int last) {
-  if (!proc) return;
-  GraphDocument& doc = t.doc;
-  doc.dialogItem = 1;
-  while (doc.dialogItem >= 1 && doc.dialogItem <= last) {
-    win::DialogBox(templateName, t.window, proc);
-    if (doc.dialogItem < 0) break;
-    ++doc.dialogItem;
-  }
+// Runs the dialog for `request`; true unless it was cancelled (a missing procedure or template
+// cancels nothing).
+bool RunRequest(const CommandTarget& t, std::string_view templateName,
+                const RequestDialogProc& proc, const DialogRequest& request) {
+  if (!proc) return true;
+  const int result = win::DialogBox(
+      templateName, t.window,
+      [&proc, request](win::HWND dialog, win::UINT message, win::WPARAM wParam,
+                       win::LPARAM lParam) { return proc(request, dialog, message, wParam, lParam); });
+  return result != win::IDCANCEL;
 }
 
-void Prompt(const CommandTarget& t, int = 0) {
-  RunDialog(t, kPromptDialogName, t.dialogs.prompt);
+// Runs the dialog once per entry 1..last of the command; a Cancel ends the round.
+void RunRepeated(const CommandTarget& t, std::string_view templateName,
+                 const RequestDialogProc& proc, int command, int last) {
+  if (!proc) return;
+  for (int item = 1; item <= last; ++item)
+    if (!RunRequest(t, templateName, proc, DialogRequest{command, item})) break;
 }
-void PromptEach(const CommandTarget& t, int last) {
-  RunRepeated(t, kPromptDialogName, t.dialogs.prompt, last);
+
+void PromptOnce(const CommandTarget& t, int id) {
+  RunRequest(t, kPromptDialogName, t.dialogs.prompt, DialogRequest{id, 0});
 }
-void PickColor(const CommandTarget& t, int = 0) {
-  RunDialog(t, kColorPickerDialogName, t.dialogs.colorPicker);
+void PromptEach(const CommandTarget& t, int id, int last) {
+  RunRepeated(t, kPromptDialogName, t.dialogs.prompt, id, last);
 }
-void PickEachColor(const CommandTarget& t, int last) {
-  RunRepeated(t, kColorPickerDialogName, t.dialogs.colorPicker, last);
+void PickColor(const CommandTarget& t, int id) {
+  RunRequest(t, kColorPickerDialogName, t.dialogs.colorPicker, DialogRequest{id, 0});
+}
+void PickEachColor(const CommandTarget& t, int id, int last) {
+  RunRepeated(t, kColorPickerDialogName, t.dialogs.colorPicker, id, last);
 }
 
 // Values beyond the current bar count are cleared before the bar data dialog opens; all 30
 // when the count is over 30.
 void PrepareBarData(GraphDocument& doc) {
-  doc.dialogItem = 1;
-  const int n = doc.samplesPerGroup * doc.barGroupCount;
-  if (n <= kChartCapacity) {
-    for (doc.sampleIndex = 1; doc.sampleIndex <= doc.samplesPerGroup; ++doc.sampleIndex)
-      for (doc.groupIndex = 1; doc.groupIndex <= doc.barGroupCount; ++doc.groupIndex)
-        ++doc.dialogItem;
-  }
-  for (int i = doc.dialogItem; i <= kChartCapacity; ++i) doc.chartValues[i] = 0.0;
+  const int samples = doc.samplesPerGroup;
+  const int groups = doc.barGroupCount;
+  const bool kept = samples > 0 && groups > 0 && samples * groups <= kChartCapacity;
+  const int firstCleared = kept ? samples * groups + 1 : 1;
+  for (int i = firstCleared; i <= kChartCapacity; ++i) doc.chartValues[i] = 0.0;
 }
 
 void ShowAbout(const CommandTarget& t, int) {
@@ -151,40 +155,36 @@ bool PerformGraphKindCommand(const CommandTarget& t, int id) {
   return true;
 }
 
-void EnterExpressions(const CommandTarget& t, int) {
+void EnterExpressions(const CommandTarget& t, int id) {
   t.doc.autoScaling = 1;
-  PromptEach(t, std::min<int>(t.doc.expressionCount, 4));
+  PromptEach(t, id, std::min<int>(t.doc.expressionCount, 4));
 }
 
-void EnterBarItemTitles(const CommandTarget& t, int) {
+void EnterBarItemTitles(const CommandTarget& t, int id) {
   if (t.doc.barGroupCount <= 1)
     ShowNote(t.doc, "NOTE:", "You may enter Item Titles with 2 or 3 bar groups only!");
   else
-    PromptEach(t, std::min<int>(t.doc.samplesPerGroup, 10));
+    PromptEach(t, id, std::min<int>(t.doc.samplesPerGroup, 10));
 }
 
-void EnterLegendTitles(const CommandTarget& t, int) {
+void EnterLegendTitles(const CommandTarget& t, int id) {
   if (t.doc.barGroupCount <= 1)
     ShowNote(t.doc, "NOTE:", "You may enter Legend Titles with 2 or 3 bar groups only!");
   else
-    PromptEach(t, std::min<int>(t.doc.barGroupCount, 3));
+    PromptEach(t, id, std::min<int>(t.doc.barGroupCount, 3));
 }
 
-void PickBarFillColors(const CommandTarget& t, int) {
-  if (t.doc.barGroupCount == 1) {
-    // The picker edits colour slot dialogItem: make it the first slot, not a stale value.
-    t.doc.dialogItem = 1;
-    PickColor(t);
-  } else {
-    PickEachColor(t, t.doc.barGroupCount);
-  }
+void PickBarFillColors(const CommandTarget& t, int id) {
+  if (t.doc.barGroupCount == 1)
+    RunRequest(t, kColorPickerDialogName, t.dialogs.colorPicker, DialogRequest{id, 1});
+  else
+    PickEachColor(t, id, t.doc.barGroupCount);
 }
 
-void EnterText(const CommandTarget& t, int) {
+void EnterText(const CommandTarget& t, int id) {
   // The prompt puts the string into the pending slot; the mouse then gives its place.
-  t.doc.dialogItem = 1;
-  Prompt(t);
-  if (t.doc.dialogItem > 0) PlaceAnnotation(t.doc, t.window);
+  if (RunRequest(t, kPromptDialogName, t.dialogs.prompt, DialogRequest{id, 1}))
+    PlaceAnnotation(t.doc, t.window);
 }
 
 void ZeroDataClear(const CommandTarget& t, int) {
@@ -267,17 +267,17 @@ constexpr Command kCommands[] = {
     Toggle<&GraphDocument::paintMode>(cmd::kPaintMode),
 
     {cmd::kEnterExpressions, EnterExpressions},
-    {cmd::kNumberOfPoints, Prompt},
-    {cmd::kMainTitle, Prompt},
-    {cmd::kHorizontalTitle, Prompt},
-    {cmd::kVerticalTitle, Prompt},
-    {cmd::kEnterG3DFunction, Prompt},
-    {cmd::kNumberOfSlices, Prompt},
-    {cmd::kPieRadius, Prompt},
-    {cmd::kSamplesPerGroup, Prompt},
+    {cmd::kNumberOfPoints, PromptOnce},
+    {cmd::kMainTitle, PromptOnce},
+    {cmd::kHorizontalTitle, PromptOnce},
+    {cmd::kVerticalTitle, PromptOnce},
+    {cmd::kEnterG3DFunction, PromptOnce},
+    {cmd::kNumberOfSlices, PromptOnce},
+    {cmd::kPieRadius, PromptOnce},
+    {cmd::kSamplesPerGroup, PromptOnce},
     {cmd::kBarItemTitles, EnterBarItemTitles},
     {cmd::kPieItemTitles,
-     [](const CommandTarget& t, int) { PromptEach(t, std::min<int>(t.doc.sliceCount, 10)); }},
+     [](const CommandTarget& t, int id) { PromptEach(t, id, std::min<int>(t.doc.sliceCount, 10)); }},
     {cmd::kLegendTitles, EnterLegendTitles},
 
     {cmd::kAxisColor, PickColor},
@@ -286,14 +286,18 @@ constexpr Command kCommands[] = {
     {cmd::kBorderColor, PickColor},
     {cmd::kTextForeground, PickColor},
     {cmd::kTextBackground, PickColor},
-    {cmd::kPlotColors, [](const CommandTarget& t, int) { PickEachColor(t, 10); }},
-    {cmd::kFillColors, [](const CommandTarget& t, int) { PickEachColor(t, 10); }},
+    {cmd::kPlotColors, [](const CommandTarget& t, int id) { PickEachColor(t, id, 10); }},
+    {cmd::kFillColors, [](const CommandTarget& t, int id) { PickEachColor(t, id, 10); }},
     {cmd::kPieFillColors,
-     [](const CommandTarget& t, int) { PickEachColor(t, std::min<int>(t.doc.sliceCount, 10)); }},
+     [](const CommandTarget& t, int id) {
+       PickEachColor(t, id, std::min<int>(t.doc.sliceCount, 10));
+     }},
     {cmd::kBarFillColors, PickBarFillColors},
     // One colour per curve of the loaded point file (the bar group count stays within 1..3).
     {cmd::kAreaFillColors,
-     [](const CommandTarget& t, int) { PickEachColor(t, std::min<int>(t.doc.curveCount, 10)); }},
+     [](const CommandTarget& t, int id) {
+       PickEachColor(t, id, std::min<int>(t.doc.curveCount, 10));
+     }},
 
     {cmd::kEnterText, EnterText},
     {cmd::kDataRanges,

@@ -7,6 +7,7 @@
 #include "editor/editor_window.h"
 #include "platform/handles.h"
 #include "platform/messages.h"
+#include "shell/dialog_request.h"
 
 class PcxImage;
 class ImageView;
@@ -14,9 +15,10 @@ class ImageView;
 // The procedure instances of the program's dialogs, made when the main window is created. An
 // empty procedure means that dialog is not part of this build; its commands then do nothing.
 // Each runs the template of the same name in resources/ (kPromptDialogName, ...).
+// The prompt and the colour picker are handed the request they were opened for.
 struct DialogProcedures {
-  win::DialogProc prompt;
-  win::DialogProc colorPicker;
+  RequestDialogProc prompt;
+  RequestDialogProc colorPicker;
   win::DialogProc barData;
   win::DialogProc textStyle;
   win::DialogProc printSettings;

@@ -19,14 +19,27 @@ win::DialogProc Bind(GraphDocument& doc, Procedure procedure) {
   };
 }
 
+// A procedure that is handed the request of the dialog with every message.
+template <typename Procedure>
+RequestDialogProc BindRequest(GraphDocument& doc, Procedure procedure) {
+  return [&doc, procedure](const DialogRequest& request, win::HWND dialog, win::UINT message,
+                           win::WPARAM wParam, win::LPARAM lParam) {
+    return procedure(doc, request, dialog, message, wParam, lParam);
+  };
+}
+
 }  // namespace
 
-DialogProcedures MakeDialogProcedures(GraphDocument& doc) {
+DialogProcedures MakeDialogProcedures(GraphDocument& doc, WorkingState& working) {
   DialogProcedures procs;
-  procs.prompt = Bind(doc, PromptDialogProc);
+  procs.prompt = BindRequest(doc, PromptDialogProc);
   procs.barData = Bind(doc, BarDataDialogProc);
   procs.pieData = Bind(doc, PieDataDialogProc);
-  procs.colorPicker = Bind(doc, ColorPickerDialogProc);
+  procs.colorPicker = [&doc, &picker = working.picker](const DialogRequest& request,
+                                                       win::HWND dialog, win::UINT message,
+                                                       win::WPARAM wParam, win::LPARAM lParam) {
+    return ColorPickerDialogProc(doc, picker, request, dialog, message, wParam, lParam);
+  };
   procs.ranges = Bind(doc, RangesDialogProc);
   procs.textStyle = Bind(doc, TextStyleDialogProc);
   procs.xyData = Bind(doc, XYDataDialogProc);

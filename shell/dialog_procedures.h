@@ -3,5 +3,7 @@
 
 #include "shell/command_dispatch.h"
 #include "document/graph_document.h"
+#include "shell/working_state.h"
 
-[[nodiscard]] DialogProcedures MakeDialogProcedures(GraphDocument& doc);
+// The dialogs keep their working state in `working`, which must outlive the procedures.
+[[nodiscard]] DialogProcedures MakeDialogProcedures(GraphDocument& doc, WorkingState& working);

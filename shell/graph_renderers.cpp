@@ -43,6 +43,16 @@ void Keep(GraphDocument& doc, const DrawingError& error, std::optional<std::int1
   if (!error.empty()) ReportError(doc, "%s", error.c_str());
 }
 
+// The end of a polar or log drawing: the paint tools get the points of a drawing that was not
+// stopped by an error (a polar drawing has no error), then the result is kept and the titles
+// drawn.
+void FinishPointChart(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& rect,
+                      const ChartResult& result) {
+  if (result.error.empty()) doc.lastDrawing = DrawnPoints{PlotRange{}, result.points};
+  Keep(doc, result.error, result.activeColorSlots);
+  DrawTitles(doc, dc, rect, result.title);
+}
+
 void DrawLineChart(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& rect,
                    const GraphColors& colors, std::int16_t connectLines, std::int16_t showSymbols) {
   const XYGraphInput input{.data = doc,
@@ -90,10 +100,7 @@ void DrawPolar(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& rect
                               .showGrid = doc.showGrid,
                               .printPhase = doc.printPhase,
                               .colorSlots = doc.colorSlots};
-  const ChartResult result = DrawPolarGraph(dc, rect, input);
-  doc.lastDrawing = DrawnPoints{PlotRange{}, result.points};
-  Keep(doc, result.error, result.activeColorSlots);
-  DrawTitles(doc, dc, rect, result.title);
+  FinishPointChart(doc, dc, rect, DrawPolarGraph(dc, rect, input));
 }
 
 void DrawLog(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& rect,
@@ -106,10 +113,7 @@ void DrawLog(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& rect,
                             .markPoints = 1,
                             .connectLines = doc.connectLines,
                             .colorSlots = doc.colorSlots};
-  const ChartResult result = DrawLogGraph(dc, rect, input);
-  if (result.error.empty()) doc.lastDrawing = DrawnPoints{PlotRange{}, result.points};
-  Keep(doc, result.error, result.activeColorSlots);
-  DrawTitles(doc, dc, rect, result.title);
+  FinishPointChart(doc, dc, rect, DrawLogGraph(dc, rect, input));
 }
 
 // The title comes first here: the slices' flood fills stop at its pixels.

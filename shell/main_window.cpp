@@ -51,7 +51,7 @@ constexpr CheckMark kCheckMarks[] = {
 
 MainWindow::MainWindow(GraphDocument& doc)
     : doc_(doc),
-      dialogProcs_(MakeDialogProcedures(doc)),
+      dialogProcs_(MakeDialogProcedures(doc, working_)),
       imageReader_([&doc](const char* message) { ReportError(doc, "%s", message); }) {}
 
 MainWindow::~MainWindow() {

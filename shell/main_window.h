@@ -8,6 +8,7 @@
 #include "platform/handles.h"
 #include "platform/messages.h"
 #include "shell/command_dispatch.h"
+#include "shell/working_state.h"
 #include "document/graph_document.h"
 #include "image/image_view.h"
 #include "image/pcx_image.h"
@@ -31,6 +32,7 @@ class MainWindow {
                              win::LPARAM lParam);
 
   [[nodiscard]] GraphDocument& Document() { return doc_; }
+  [[nodiscard]] WorkingState& Working() { return working_; }
   [[nodiscard]] win::HWND Window() const { return window_; }
   [[nodiscard]] win::HMENU MainMenu() const { return mainMenu_; }
   [[nodiscard]] win::HMENU EditorMenu() const { return editorMenu_; }
@@ -54,6 +56,7 @@ class MainWindow {
   void ReleaseDetachedMenus();
 
   GraphDocument& doc_;
+  WorkingState working_;  // before the dialog procedures, which keep references into it
   win::HWND window_;
   win::HMENU mainMenu_;
   win::HMENU editorMenu_;

@@ -18,8 +18,15 @@ namespace {
 // abandoned after a message of its own.
 bool ComputeF2D(GraphDocument& doc, win::HWND window, gdi::DeviceContext& dc) {
   doc.clientRect = win::GetClientRect(window);
-  doc.plotPointCount =
-      ComputeF2DPoints(doc, dc, doc.clientRect, doc.expressionCount, doc.pointCount);
+  const F2DInput input = F2DInputOf(doc);
+  F2DTexts evaluated = input.expressions;
+  try {
+    doc.plotPointCount = ComputeF2DPoints(doc, input, evaluated, dc, doc.clientRect);
+  } catch (...) {
+    doc.expressions = evaluated;  // what evaluated before the math error stays upper case
+    throw;
+  }
+  doc.expressions = evaluated;
   return doc.plotPointCount != kF2DRefused;
 }
 

@@ -18,7 +18,6 @@ namespace {
 
 constexpr std::size_t kTakenCharacters = 130;
 
-
 // The number the text starts with, as C's atoi reads it, kept to 16 bits.
 std::int16_t ReadShort(std::string_view text) {
   const std::string copy(text);
@@ -27,9 +26,9 @@ std::int16_t ReadShort(std::string_view text) {
 
 // The text field a command edits, or none. Entry numbers outside their table edit nothing.
 template <typename Visit>
-bool WithTextTarget(GraphDocument& doc, Visit&& visit) {
-  const int item = doc.dialogItem;
-  switch (doc.displayState) {
+bool WithTextTarget(GraphDocument& doc, const DialogRequest& request, Visit&& visit) {
+  const int item = request.item;
+  switch (request.command) {
     case cmd::kEnterExpressions:
       if (item < 1 || item > 4) return false;
       visit(doc.expressions[item]);
@@ -67,9 +66,9 @@ void SetField(win::HWND dialog, std::string_view text) {
   win::SetDlgItemText(dialog, prompt_dialog::kEdit, text);
 }
 
-void Initialize(GraphDocument& doc, win::HWND dialog) {
-  const int item = doc.dialogItem;
-  switch (doc.displayState) {
+void Initialize(GraphDocument& doc, const DialogRequest& request, win::HWND dialog) {
+  const int item = request.item;
+  switch (request.command) {
     case cmd::kEnterExpressions:
       SetCaption(dialog, FormatScratchText(doc, "Enter 2-D Expression #%d [ 130 Chars. Max.]:", item));
       break;
@@ -124,7 +123,7 @@ void Initialize(GraphDocument& doc, win::HWND dialog) {
     default:
       return;
   }
-  WithTextTarget(doc, [&](const auto& field) { SetField(dialog, TextOf(field)); });
+  WithTextTarget(doc, request, [&](const auto& field) { SetField(dialog, TextOf(field)); });
 }
 
 // Reads a count, reporting and clamping one outside lo..hi.
@@ -135,8 +134,8 @@ std::int16_t ReadCount(GraphDocument& doc, std::int16_t lo, std::int16_t hi, con
   return value < lo ? lo : hi;
 }
 
-void Store(GraphDocument& doc) {
-  switch (doc.displayState) {
+void Store(GraphDocument& doc, const DialogRequest& request) {
+  switch (request.command) {
     case cmd::kNumberOfPoints:
       doc.pointCount = ReadCount(doc, 3, 250, "Illegal number of data points...");
       return;
@@ -153,30 +152,29 @@ void Store(GraphDocument& doc) {
       StorePendingText(doc, TextOf(doc.promptText));
       return;
     default:
-      WithTextTarget(doc, [&](auto& field) { StoreText(field, TextOf(doc.promptText)); });
+      WithTextTarget(doc, request, [&](auto& field) { StoreText(field, TextOf(doc.promptText)); });
       return;
   }
 }
 
 }  // namespace
 
-win::BOOL PromptDialogProc(GraphDocument& doc, win::HWND dialog, win::UINT message,
-                           win::WPARAM wParam, win::LPARAM) {
+win::BOOL PromptDialogProc(GraphDocument& doc, const DialogRequest& request, win::HWND dialog,
+                           win::UINT message, win::WPARAM wParam, win::LPARAM) {
   switch (message) {
     case win::WM_INITDIALOG:
-      Initialize(doc, dialog);
+      Initialize(doc, request, dialog);
       return 1;  // the focus goes to the first control
     case win::WM_COMMAND:
       switch (win::LOWORD(wParam)) {
         case win::IDCANCEL:
-          doc.dialogItem = -1;  // ends a repeated prompt
-          win::EndDialog(dialog, 0);
+          win::EndDialog(dialog, win::IDCANCEL);  // ends a repeated prompt
           return 1;
         case win::IDOK: {
           const std::string typed = win::GetDlgItemText(dialog, prompt_dialog::kEdit);
           StoreText(doc.promptText, std::string_view(typed).substr(0, kTakenCharacters));
-          Store(doc);
-          win::EndDialog(dialog, 0);
+          Store(doc, request);
+          win::EndDialog(dialog, win::IDOK);
           return 1;
         }
         default:

@@ -339,7 +339,8 @@ TEST_F(BarDataEditorTest, CommandClearsValuesBeyondTheBarsThenEdits) {
   RegisterProgramResources();
   doc_.barGroupCount = 2;
   doc_.samplesPerGroup = 3;
-  const DialogProcedures procs = MakeDialogProcedures(doc_);
+  WorkingState working;
+  const DialogProcedures procs = MakeDialogProcedures(doc_, working);
   const CommandTarget target{doc_, win::HWND{}, procs};
   script().Do([] {
     EXPECT_EQ(Box(ValueId(3, 2)), Shown(6));

@@ -155,7 +155,8 @@ TEST_F(PieDataEditorTest, CancelStoresNothing) {
 
 TEST_F(PieDataEditorTest, PieMenuCommandRunsTheEditorOverTheDocument) {
   win::HWND main = win::HWND{};
-  const DialogProcedures procs = MakeDialogProcedures(doc_);
+  WorkingState working;
+  const DialogProcedures procs = MakeDialogProcedures(doc_, working);
   script().SetText(SizeId(2), "42", "Enter/Edit Pie Data");
   script().PressButton(win::IDOK, "Enter/Edit Pie Data");
   CommandDispatch(CommandTarget{doc_, main, procs}, cmd::kPieData, win::HWND{}, 0);

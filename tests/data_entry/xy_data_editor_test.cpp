@@ -279,7 +279,8 @@ TEST_F(XYDataEditorTest, RowsPastTheCapacityStoreNothing) {
 
 // The editor through its menu command, run modally as the program runs it.
 TEST_F(XYDataEditorTest, RunsFromItsCommandsAndLeavesNoWindow) {
-  const DialogProcedures procs = MakeDialogProcedures(doc());
+  WorkingState working;
+  const DialogProcedures procs = MakeDialogProcedures(doc(), working);
   const int before = win::LiveWindowCount();
   for (const int command : {cmd::kXYData, cmd::kAreaData, cmd::kPolarData, cmd::kLogData}) {
     backend_->script()

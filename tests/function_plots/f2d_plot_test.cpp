@@ -28,12 +28,14 @@ class F2DTest : public testing::Test {
   std::int16_t Compute(const std::vector<std::string>& expressions, int n) {
     for (std::size_t k = 0; k < expressions.size(); ++k)
       StoreText(doc_.expressions[k + 1], expressions[k]);
-    return ComputeF2DPoints(doc_, dc_, gdi::Rect{0, 0, 640, 480},
-                            static_cast<std::int16_t>(expressions.size()),
-                            static_cast<std::int16_t>(n));
+    F2DInput input = F2DInputOf(doc_);
+    input.expressionCount = static_cast<std::int16_t>(expressions.size());
+    input.n = static_cast<std::int16_t>(n);
+    return ComputeF2DPoints(doc_, input, evaluated_, dc_, gdi::Rect{0, 0, 640, 480});
   }
 
   GraphDocument doc_;
+  F2DTexts evaluated_{};
   gdi::PixelBuffer pixels_;
   gdi::DeviceContext dc_;
   RecordingBackend* backend_ = nullptr;
@@ -121,6 +123,21 @@ TEST_F(F2DTest, MathErrorThrowsAndPutsTheCursorBack) {
     EXPECT_EQ(e.Kind(), CalculationErrorKind::Math);
   }
   EXPECT_EQ(win::detail::System().cursorShowCount, showCount);
+}
+
+// The evaluator upper-cases a text that evaluated, in the computation's copy only; a math error
+// leaves the copy as far as the computation got.
+TEST_F(F2DTest, EvaluatedTextsComeBackUpperCasedAndTheDocumentIsUntouched) {
+  EXPECT_EQ(Compute({"sin(x)", "x+*2", "cos(x)"}, 10), kF2DRefused);
+  EXPECT_EQ(TextOf(evaluated_[1]), "SIN(X)");
+  EXPECT_EQ(TextOf(evaluated_[2]), "x+*2");
+  EXPECT_EQ(TextOf(evaluated_[3]), "cos(x)");  // never reached
+  EXPECT_EQ(TextOf(doc_.expressions[1]), "sin(x)");
+
+  EXPECT_THROW(Compute({"x^2", "sqrt(x)"}, 10), CalculationError);
+  EXPECT_EQ(TextOf(evaluated_[1]), "X^2");
+  EXPECT_EQ(TextOf(evaluated_[2]), "sqrt(x)");
+  EXPECT_EQ(TextOf(doc_.expressions[1]), "x^2");
 }
 
 TEST_F(F2DTest, EscapeAbandonsImplicitCurvesOnly) {

@@ -57,11 +57,11 @@ class ColorPickerTest : public testing::Test {
 
   Script& script() { return backend_->script(); }
 
-  // Runs the picker modally for `command` and item; the scripted user acts meanwhile.
-  void Run(int command, int item) {
-    doc_.displayState = static_cast<DisplayState>(command);
-    doc_.dialogItem = static_cast<std::int16_t>(item);
-    win::DialogBox("Aboutbox2", win::HWND{}, Procedure());
+  // Runs the picker modally for `command` and item, the scripted user acting meanwhile; returns
+  // how the dialog ended.
+  int Run(int command, int item) {
+    request_ = DialogRequest{command, item};
+    return win::DialogBox("Aboutbox2", win::HWND{}, Procedure());
   }
 
   // The picker's procedure over doc_, logging each message and when the swatches appeared.
@@ -73,7 +73,7 @@ class ColorPickerTest : public testing::Test {
       dialog_ = h;
       ++messages_;
       log_.push_back(m);
-      const win::BOOL result = ColorPickerDialogProc(doc_, h, m, w, l);
+      const win::BOOL result = ColorPickerDialogProc(doc_, picker_, request_, h, m, w, l);
       if (!firstPaintAt_ && GridShowsSwatches()) firstPaintAt_ = messages_;
       return result;
     };
@@ -105,6 +105,8 @@ class ColorPickerTest : public testing::Test {
   }
 
   GraphDocument doc_;
+  ColorPickerState picker_;
+  DialogRequest request_;
   win::HWND dialog_;
   int messages_ = 0;
   std::vector<win::UINT> log_;  // every message the procedure saw, in order
@@ -165,7 +167,7 @@ TEST_F(ColorPickerTest, CaptionShowsCommandAndOkStoresIntoItsField) {
     PaletteIndex shown = -1;
     script().Do([&] {
       caption = win::GetWindowText(dialog_);
-      shown = doc_.pickedColor;
+      shown = picker_.picked;
     });
     ClickGrid(6 + 24 * 5, 6 + 24 * 1);  // colour 13
     script().PressButton(win::IDOK);
@@ -175,16 +177,16 @@ TEST_F(ColorPickerTest, CaptionShowsCommandAndOkStoresIntoItsField) {
     EXPECT_EQ(field(), 13);
     field() = 9;  // every other field must be as it was
     EXPECT_EQ(ColorFields(doc_), expected);
-    EXPECT_EQ(doc_.pickedColor, 13);
+    EXPECT_EQ(picker_.picked, 13);
   }
 }
 
 TEST_F(ColorPickerTest, OkWithoutClickKeepsTheColour) {
   doc_.colorSlots[0] = 9;
   script().PressButton(win::IDOK);
-  Run(cmd::kAxisColor, 0);
+  EXPECT_EQ(Run(cmd::kAxisColor, 0), win::IDOK);
   EXPECT_EQ(doc_.colorSlots[0], 9);
-  EXPECT_EQ(doc_.pickedColor, 9);
+  EXPECT_EQ(picker_.picked, 9);
 }
 
 TEST_F(ColorPickerTest, ClickPicksByFixedCellsAndShowsThePreview) {
@@ -204,7 +206,7 @@ TEST_F(ColorPickerTest, ClickPicksByFixedCellsAndShowsThePreview) {
   std::vector<std::pair<int, gdi::ColorRef>> seen;
   for (const Click& c : clicks) {
     ClickGrid(c.x, c.y);
-    script().Do([&] { seen.emplace_back(doc_.pickedColor, PreviewCentre()); });
+    script().Do([&] { seen.emplace_back(picker_.picked, PreviewCentre()); });
   }
   script().PressButton(win::IDCANCEL);
   Run(cmd::kAxisColor, 0);
@@ -220,10 +222,9 @@ TEST_F(ColorPickerTest, CancelKeepsTheFieldAndEndsTheRepetition) {
   doc_.colorSlots[2] = 11;
   ClickGrid(30, 30);
   script().PressButton(win::IDCANCEL);
-  Run(cmd::kPlotColors, 2);
+  EXPECT_EQ(Run(cmd::kPlotColors, 2), win::IDCANCEL);
   EXPECT_EQ(doc_.colorSlots[2], 11);
-  EXPECT_EQ(doc_.dialogItem, -1);
-  EXPECT_EQ(doc_.pickerPaintDelay, 0);
+  EXPECT_EQ(picker_.paintDelay, 0);
 }
 
 TEST_F(ColorPickerTest, SwatchesAppearWhenTheDialogIsFirstPaintedAndOnlyOnce) {
@@ -251,7 +252,7 @@ TEST_F(ColorPickerTest, SwatchesAppearWhenTheDialogIsFirstPaintedAndOnlyOnce) {
 
 // A dialog that is never painted still gets its swatches from the 20th message on.
 TEST_F(ColorPickerTest, UnpaintedDialogGetsSwatchesAtTheTwentiethMessage) {
-  doc_.displayState = cmd::kAxisColor;
+  request_ = DialogRequest{cmd::kAxisColor, 0};
   dialog_ = win::CreateDialog(kColorPickerDialogName, win::HWND{}, Procedure());
   ASSERT_TRUE(dialog_);
   for (int i = 0; i < 30; ++i) win::SendMessage(dialog_, win::WM_MOUSEMOVE, 0, 0);
@@ -290,7 +291,8 @@ TEST_F(ColorPickerTest, PaintedGridAndPreview) {
 
 // The numbered colours through the program's own command and procedure binding.
 TEST_F(ColorPickerTest, CancelAtTheThirdPlotColourEndsTheSequence) {
-  const DialogProcedures procs = MakeDialogProcedures(doc_);
+  WorkingState working;
+  const DialogProcedures procs = MakeDialogProcedures(doc_, working);
   const CommandTarget target{doc_, win::HWND{}, procs};
   std::vector<std::string> captions;
   auto caption = [&] {

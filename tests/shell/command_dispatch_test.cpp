@@ -17,8 +17,8 @@ namespace {
 
 using shell_testing::ProgramTest;
 
-// Dialog procedures that only record which dialog ran for which item, then close it. The run
-// whose item equals cancelAt is cancelled.
+// Dialog procedures that only record which dialog ran for which entry of its request (0 for a
+// dialog without a request), then close it. The run whose entry equals cancelAt is cancelled.
 class DialogRecorder {
  public:
   struct Run {
@@ -28,32 +28,46 @@ class DialogRecorder {
   };
 
   void Install(MainWindow& program) {
-    const std::pair<const char*, win::DialogProc DialogProcedures::*> slots[] = {
-        {"Aboutbox", &DialogProcedures::prompt},
-        {"Aboutbox2", &DialogProcedures::colorPicker},
+    const std::pair<const char*, RequestDialogProc DialogProcedures::*> requested[] = {
+        {"Aboutbox", &DialogProcedures::prompt}, {"Aboutbox2", &DialogProcedures::colorPicker}};
+    for (const auto& [name, slot] : requested) {
+      Register(name);
+      program.DialogProcs().*slot = [this, name = std::string(name)](
+                                        const DialogRequest& request, win::HWND dialog,
+                                        win::UINT message, win::WPARAM, win::LPARAM) -> win::BOOL {
+        return Record(name, request.item, dialog, message);
+      };
+    }
+    const std::pair<const char*, win::DialogProc DialogProcedures::*> plain[] = {
         {"Aboutbox4", &DialogProcedures::barData},
         {"Aboutbox5", &DialogProcedures::textStyle},
         {"Aboutbox6", &DialogProcedures::printSettings},
         {"Aboutbox7", &DialogProcedures::ranges},
         {"Aboutbox8", &DialogProcedures::xyData},
         {"Aboutbox9", &DialogProcedures::pieData}};
-    for (const auto& [name, slot] : slots) {
-      win::RegisterDialogResource(name, win::DialogTemplate{"", 0, 0, 100, 50, {}});
-      program.DialogProcs().*
-          slot = [this, name = std::string(name), &program](win::HWND dialog, win::UINT message,
-                                                            win::WPARAM, win::LPARAM) -> win::BOOL {
-        if (message != win::WM_INITDIALOG) return 0;
-        GraphDocument& doc = program.Document();
-        runs.push_back(Run{name, doc.dialogItem});
-        if (doc.dialogItem == cancelAt) doc.dialogItem = -1;
-        win::EndDialog(dialog, doc.dialogItem == -1 ? win::IDCANCEL : win::IDOK);
-        return 1;
+    for (const auto& [name, slot] : plain) {
+      Register(name);
+      program.DialogProcs().*slot = [this, name = std::string(name)](
+                                        win::HWND dialog, win::UINT message, win::WPARAM,
+                                        win::LPARAM) -> win::BOOL {
+        return Record(name, 0, dialog, message);
       };
     }
   }
 
   std::vector<Run> runs;
   int cancelAt = 0;
+
+ private:
+  static void Register(const char* name) {
+    win::RegisterDialogResource(name, win::DialogTemplate{"", 0, 0, 100, 50, {}});
+  }
+  win::BOOL Record(const std::string& name, int item, win::HWND dialog, win::UINT message) {
+    if (message != win::WM_INITDIALOG) return 0;
+    runs.push_back(Run{name, item});
+    win::EndDialog(dialog, item != 0 && item == cancelAt ? win::IDCANCEL : win::IDOK);
+    return 1;
+  }
 };
 
 std::vector<DialogRecorder::Run> Items(const std::string& dialog, int first, int last) {
@@ -188,7 +202,7 @@ TEST_F(CommandTest, DialogCommandsRunTheirDialogForEachItem) {
       d.samplesPerGroup = static_cast<std::int16_t>(s);
     };
   };
-  const Runs onePrompt = {{"Aboutbox", -99}};
+  const Runs onePrompt = {{"Aboutbox", 0}};
   const std::vector<Case> cases = {
       {200, [](GraphDocument& d) { d.expressionCount = 3; }, Items("Aboutbox", 1, 3)},
       {200, [](GraphDocument& d) { d.expressionCount = 9; }, Items("Aboutbox", 1, 4)},
@@ -210,12 +224,12 @@ TEST_F(CommandTest, DialogCommandsRunTheirDialogForEachItem) {
        {{"Aboutbox", 1}}},
       {244, groups(3), Items("Aboutbox", 1, 3)},
       {244, groups(1), {}},
-      {204, none, {{"Aboutbox2", -99}}},
-      {206, none, {{"Aboutbox2", -99}}},
-      {207, none, {{"Aboutbox2", -99}}},
-      {240, none, {{"Aboutbox2", -99}}},
-      {431, none, {{"Aboutbox2", -99}}},
-      {432, none, {{"Aboutbox2", -99}}},
+      {204, none, {{"Aboutbox2", 0}}},
+      {206, none, {{"Aboutbox2", 0}}},
+      {207, none, {{"Aboutbox2", 0}}},
+      {240, none, {{"Aboutbox2", 0}}},
+      {431, none, {{"Aboutbox2", 0}}},
+      {432, none, {{"Aboutbox2", 0}}},
       {205, none, Items("Aboutbox2", 1, 10)},
       {237, none, Items("Aboutbox2", 1, 10)},
       {239, [](GraphDocument& d) { d.sliceCount = 4; }, Items("Aboutbox2", 1, 4)},
@@ -224,20 +238,19 @@ TEST_F(CommandTest, DialogCommandsRunTheirDialogForEachItem) {
       // Area fill colours: one per curve of the point file, at most ten.
       {246, [](GraphDocument& d) { d.curveCount = 5; }, Items("Aboutbox2", 1, 5)},
       {246, [](GraphDocument& d) { d.curveCount = 12; }, Items("Aboutbox2", 1, 10)},
-      {219, none, {{"Aboutbox7", -99}}},
-      {412, groups(1, 1), {{"Aboutbox4", 2}}},
-      {413, none, {{"Aboutbox9", -99}}},
-      {414, none, {{"Aboutbox8", -99}}},
-      {415, none, {{"Aboutbox8", -99}}},
-      {416, none, {{"Aboutbox8", -99}}},
-      {417, none, {{"Aboutbox8", -99}}},
-      {430, none, {{"Aboutbox5", -99}}},
-      {331, none, {{"Aboutbox6", -99}}},
+      {219, none, {{"Aboutbox7", 0}}},
+      {412, groups(1, 1), {{"Aboutbox4", 0}}},
+      {413, none, {{"Aboutbox9", 0}}},
+      {414, none, {{"Aboutbox8", 0}}},
+      {415, none, {{"Aboutbox8", 0}}},
+      {416, none, {{"Aboutbox8", 0}}},
+      {417, none, {{"Aboutbox8", 0}}},
+      {430, none, {{"Aboutbox5", 0}}},
+      {331, none, {{"Aboutbox6", 0}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
     recorder_.runs.clear();
-    doc().dialogItem = -99;  // single dialogs leave it alone
     c.before(doc());
     Command(c.id);
     EXPECT_EQ(recorder_.runs, c.runs);
@@ -250,7 +263,6 @@ TEST_F(CommandTest, CancelEndsARepeatedDialog) {
   recorder_.cancelAt = 2;
   Command(cmd::kEnterExpressions);
   EXPECT_EQ(recorder_.runs, Items("Aboutbox", 1, 2));
-  EXPECT_EQ(doc().dialogItem, -1);
   EXPECT_EQ(doc().autoScaling, 1);
 }
 

@@ -277,6 +277,21 @@ TEST_F(ProgramTest, MathErrorIsReportedAndThePaintAbandonedWithoutLeaks) {
   EXPECT_EQ(doc().displayState, cmd::kGridF2D);
 }
 
+// An expression that evaluated is kept upper case, also when a later one ends the paint with a
+// math error; the one that failed stays as typed.
+TEST_F(ProgramTest, DrawnExpressionsKeepTheEvaluatorsUpperCase) {
+  Start();
+  StoreText(doc().expressions[1], "x^2");
+  StoreText(doc().expressions[2], "sqrt(x-100)");
+  doc().expressionCount = 2;
+  script().ChooseMenu(cmd::kDrawF2D).Do([&] {
+    EXPECT_EQ(backend().MessageBoxes().back().text, "Math Error Encountered in Calculations...");
+  });
+  Run();
+  EXPECT_EQ(TextOf(doc().expressions[1]), "X^2");
+  EXPECT_EQ(TextOf(doc().expressions[2]), "sqrt(x-100)");
+}
+
 TEST_F(ProgramTest, EditorWindowFollowsTheClientAndItsMenuItemsTheSelection) {
   Start();
   doc().editorActive = 1;

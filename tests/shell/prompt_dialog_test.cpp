@@ -14,8 +14,7 @@ class PromptDialogTest : public DialogFixture {
 
   // Opens the prompt for a command (and entry) and answers it with OK and `typed`.
   void Answer(int command, int item, const std::string& typed) {
-    doc_.displayState = static_cast<DisplayState>(command);
-    doc_.dialogItem = static_cast<std::int16_t>(item);
+    request_ = DialogRequest{command, item};
     Open();
     Type(prompt_dialog::kEdit, typed);
     EXPECT_EQ(Press(win::IDOK), 1);
@@ -95,8 +94,7 @@ TEST_F(PromptDialogTest, CaptionsFieldsAndStoredValues) {
     SCOPED_TRACE(std::string(c.caption) + " / " + c.typed);
     backend_->boxes.clear();
     c.before(doc_);
-    doc_.displayState = static_cast<DisplayState>(c.command);
-    doc_.dialogItem = static_cast<std::int16_t>(c.item);
+    request_ = DialogRequest{c.command, c.item};
     Open();
     EXPECT_EQ(Caption(), c.caption);
     EXPECT_EQ(Field(prompt_dialog::kEdit), c.shown);
@@ -104,14 +102,13 @@ TEST_F(PromptDialogTest, CaptionsFieldsAndStoredValues) {
     EXPECT_EQ(Press(win::IDOK), 1);
     EXPECT_EQ(c.stored(doc_), c.expected);
     EXPECT_EQ(LastBox(), c.message);
-    EXPECT_EQ(doc_.dialogItem, c.item);
   }
 }
 
 TEST_F(PromptDialogTest, TextStringGoesToThePendingAnnotationSlot) {
   doc_.annotationCount = 2;
   StoreText(doc_.promptText, "old");
-  doc_.displayState = cmd::kEnterText;
+  request_ = DialogRequest{cmd::kEnterText, 1};
   Open();
   EXPECT_EQ(Caption(), "Enter Text String:");
   EXPECT_EQ(Field(prompt_dialog::kEdit), "");
@@ -122,26 +119,29 @@ TEST_F(PromptDialogTest, TextStringGoesToThePendingAnnotationSlot) {
   EXPECT_EQ(doc_.annotationCount, 2);  // counted only once placed
 }
 
-TEST_F(PromptDialogTest, CancelInTheSecondOfFourPromptsEndsTheRound) {
+TEST_F(PromptDialogTest, CancelStoresNothing) {
   for (int k = 1; k <= 4; ++k) StoreText(doc_.expressions[k], "OLD" + std::to_string(k));
-  doc_.displayState = cmd::kEnterExpressions;
-  // The command's loop: one prompt per expression while no prompt was cancelled.
-  int prompts = 0;
-  for (doc_.dialogItem = 1; doc_.dialogItem >= 1 && doc_.dialogItem <= 4; ++doc_.dialogItem) {
-    ++prompts;
+  for (int item = 1; item <= 2; ++item) {
+    request_ = DialogRequest{cmd::kEnterExpressions, item};
     Open();
     Type(prompt_dialog::kEdit, "SIN(X)");
-    Press(doc_.dialogItem == 2 ? win::IDCANCEL : win::IDOK);
-    if (doc_.dialogItem < 0) break;
+    Press(item == 2 ? win::IDCANCEL : win::IDOK);
+    EXPECT_FALSE(win::IsWindowVisible(dialog_)) << item;
   }
-  EXPECT_EQ(prompts, 2);
-  EXPECT_EQ(doc_.dialogItem, -1);
   EXPECT_EQ(TextOf(doc_.expressions[1]), "SIN(X)");
   for (int k = 2; k <= 4; ++k) EXPECT_EQ(TextOf(doc_.expressions[k]), "OLD" + std::to_string(k));
 }
 
+// The display state is what the window shows, not what the prompt edits.
+TEST_F(PromptDialogTest, EditsWhatItsRequestNames) {
+  doc_.displayState = cmd::kMainTitle;
+  Answer(cmd::kHorizontalTitle, 0, "Time");
+  EXPECT_EQ(TextOf(doc_.horizontalTitle), "Time");
+  EXPECT_EQ(TextOf(doc_.mainTitle), "");
+}
+
 TEST_F(PromptDialogTest, OtherCommandsOnlyClose) {
-  doc_.displayState = cmd::kZoom;
+  request_ = DialogRequest{cmd::kZoom, 0};
   doc_.pointCount = 77;
   Open();
   EXPECT_EQ(Caption(), "");

@@ -15,6 +15,7 @@
 #include "file_dialogs/file_dialogs.h"
 #include "platform/backend.h"
 #include "platform/dialog.h"
+#include "platform/message_box.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/resources.h"
 #include "platform/window.h"
@@ -216,17 +217,21 @@ TEST_F(QtDialogKeys, RangesLetterInAFieldIsTypedAndWithoutMnemonicsDoesNothingOn
 }
 
 TEST_F(QtDialogKeys, PromptSelectsItsTextEnterTakesItEscapeCancels) {
-  doc_.displayState = static_cast<DisplayState>(cmd::kNumberOfPoints);
+  const DialogRequest request{cmd::kNumberOfPoints, 0};
   doc_.pointCount = 100;
   struct Case {
     int key;
     std::int16_t points;
-    std::int16_t dialogItem;
+    int pressed;  // the button the key reached
   };
-  for (const Case c : {Case{Qt::Key_Return, 42, 0}, Case{Qt::Key_Escape, 42, -1}}) {
-    doc_.dialogItem = 0;
-    Open(kPromptDialogName, [this](win::HWND h, win::UINT m, win::WPARAM w, win::LPARAM l) {
-      return PromptDialogProc(doc_, h, m, w, l);
+  for (const Case c :
+       {Case{Qt::Key_Return, 42, win::IDOK}, Case{Qt::Key_Escape, 42, win::IDCANCEL}}) {
+    int pressed = 0;
+    Open(kPromptDialogName, [this, &request, &pressed](win::HWND h, win::UINT m, win::WPARAM w,
+                                                        win::LPARAM l) {
+      const int id = win::LOWORD(w);
+      if (m == win::WM_COMMAND && (id == win::IDOK || id == win::IDCANCEL)) pressed = id;
+      return PromptDialogProc(doc_, request, h, m, w, l);
     });
     auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(field, nullptr);
@@ -235,7 +240,7 @@ TEST_F(QtDialogKeys, PromptSelectsItsTextEnterTakesItEscapeCancels) {
     Press(c.key);
     EXPECT_FALSE(win::IsWindowVisible(dialog_));
     EXPECT_EQ(doc_.pointCount, c.points);
-    EXPECT_EQ(doc_.dialogItem, c.dialogItem);
+    EXPECT_EQ(pressed, c.pressed);
     win::DestroyWindow(dialog_);
   }
 }

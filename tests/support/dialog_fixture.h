@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/dialog.h"
 #include "platform/message_box.h"
@@ -13,13 +14,27 @@
 #include "platform/window.h"
 #include "tests/support/recording_backend.h"
 #include "document/graph_document.h"
+#include "shell/dialog_request.h"
 
 class DialogFixture : public testing::Test {
  protected:
   using Proc = win::BOOL (*)(GraphDocument&, win::HWND, win::UINT, win::WPARAM, win::LPARAM);
+  // A procedure opened for a request: it is handed request_ with every message.
+  using RequestProc = win::BOOL (*)(GraphDocument&, const DialogRequest&, win::HWND, win::UINT,
+                                    win::WPARAM, win::LPARAM);
 
   DialogFixture(const char* name, win::DialogTemplate dialogTemplate, Proc proc)
-      : name_(name), proc_(proc) {
+      : DialogFixture(name, std::move(dialogTemplate),
+                      [this, proc](win::HWND h, win::UINT m, win::WPARAM w, win::LPARAM l) {
+                        return proc(doc_, h, m, w, l);
+                      }) {}
+  DialogFixture(const char* name, win::DialogTemplate dialogTemplate, RequestProc proc)
+      : DialogFixture(name, std::move(dialogTemplate),
+                      [this, proc](win::HWND h, win::UINT m, win::WPARAM w, win::LPARAM l) {
+                        return proc(doc_, request_, h, m, w, l);
+                      }) {}
+  DialogFixture(const char* name, win::DialogTemplate dialogTemplate, win::DialogProc proc)
+      : name_(name), proc_(std::move(proc)) {
     auto backend = std::make_unique<RecordingBackend>();
     backend_ = backend.get();
     win::InstallBackend(std::move(backend));
@@ -32,10 +47,7 @@ class DialogFixture : public testing::Test {
 
   void Open() {
     Close();
-    dialog_ = win::CreateDialog(name_, win::HWND{},
-                                [this](win::HWND h, win::UINT m, win::WPARAM w, win::LPARAM l) {
-                                  return proc_(doc_, h, m, w, l);
-                                });
+    dialog_ = win::CreateDialog(name_, win::HWND{}, proc_);
     ASSERT_TRUE(dialog_);
   }
   void Close() {
@@ -43,7 +55,7 @@ class DialogFixture : public testing::Test {
     dialog_ = win::HWND{};
   }
   win::BOOL Press(int id) {
-    return proc_(doc_, dialog_, win::WM_COMMAND, win::MAKEWPARAM(id, win::BN_CLICKED),
+    return proc_(dialog_, win::WM_COMMAND, win::MAKEWPARAM(id, win::BN_CLICKED),
                  win::HwndToLParam(win::GetDlgItem(dialog_, id)));
   }
   [[nodiscard]] std::string Caption() const { return win::GetWindowText(dialog_); }
@@ -54,10 +66,11 @@ class DialogFixture : public testing::Test {
   }
 
   GraphDocument doc_;
+  DialogRequest request_;
   RecordingBackend* backend_ = nullptr;
   win::HWND dialog_;
 
  private:
   const char* name_;
-  Proc proc_;
+  win::DialogProc proc_;
 };

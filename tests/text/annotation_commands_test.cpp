@@ -104,7 +104,6 @@ TEST_F(TextMenu, CancelledPromptAsksForNoPosition) {
   const std::size_t boxes = BoxTexts().size();
   script().PressButton(win::IDCANCEL, "Enter Text String:");
   Command(cmd::kEnterText);
-  EXPECT_EQ(doc().dialogItem, -1);
   EXPECT_EQ(BoxTexts().size(), boxes);
   EXPECT_EQ(doc().clickGuard, 1);
 }

@@ -1,0 +1,10 @@
+#pragma once
+// The program's working state: what the main window and its dialogs keep between messages that
+// is neither a saved setting nor data. The main window object owns it and hands each part to
+// the code that uses it.
+
+#include "shell/color_picker.h"
+
+struct WorkingState {
+  ColorPickerState picker;
+};
