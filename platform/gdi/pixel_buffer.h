@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/gdi/color.h"
+#include "platform/gdi/fill_pixels.h"
 #include "platform/gdi/geometry.h"
 
 namespace gdi {
@@ -22,16 +23,16 @@ class PixelBuffer {
   void Resize(int width, int height, ColorRef fill = kWhite) {
     width_ = width > 0 ? width : 0;
     height_ = height > 0 ? height : 0;
-    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
-                   ColorOnly(fill));
+    pixels_.clear();
+    pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+    FillPixels(pixels_.data(), pixels_.size(), ColorOnly(fill));
   }
   // Changes the size keeping the overlapping top-left part; new pixels get `fill`.
   void ResizeKeeping(int width, int height, ColorRef fill = kWhite) {
     PixelBuffer next(width, height, fill);
     const int w = std::min(width_, next.width_);
     const int h = std::min(height_, next.height_);
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) next.At(x, y) = At(x, y);
+    for (int y = 0; w > 0 && y < h; ++y) std::copy_n(&At(0, y), w, &next.At(0, y));
     *this = std::move(next);
   }
 

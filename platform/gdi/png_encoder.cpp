@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/gdi/png_writer.h"
+#include "platform/gdi/run_deflate.h"
 
 namespace gdi {
 namespace {
@@ -106,8 +107,8 @@ std::size_t BeginChunk(std::string& out, const char* type) {
   return start;
 }
 
-// Compresses rows into the end of a string as they come. Run-length matching is fast and
-// suits pictures made of flat runs.
+// Compresses rows of colours (pictures of more than 256 colours) into the end of a string as
+// they come.
 class RowDeflater {
  public:
   explicit RowDeflater(std::string& out) : out_(out) {
@@ -144,18 +145,21 @@ class RowDeflater {
   std::array<Bytef, 16384> chunk_{};
 };
 
-// Rows of palette indexes, each led by filter type 0 (none).
-bool DeflateIndexedRows(const PixelBuffer& pixels, const Palette& palette, int bits,
-                        RowDeflater& deflater) {
+// Rows of palette indexes, each led by its filter type: 0 (none), or 2 (up) for a row equal to
+// the row above, which then is all zeros.
+void DeflateIndexedRows(const PixelBuffer& pixels, const Palette& palette, int bits,
+                        RunDeflater& deflater) {
   const auto width = static_cast<std::size_t>(pixels.Width());
   const std::size_t perByte = 8 / static_cast<std::size_t>(bits);
   std::vector<std::uint8_t> row(1 + (width + perByte - 1) / perByte);
+  std::vector<std::uint8_t> repeated(row.size(), 0);  // filter "up" on an equal row: all zeros
+  repeated[0] = 2;
   ColorRef last = palette.colors.front();
   std::uint8_t lastIndex = 0;
   for (int y = 0; y < pixels.Height(); ++y) {
     const ColorRef* from = pixels.Row(y).data();
-    if (y > 0 && SameAsRowAbove(pixels, y)) {  // the packed row is still the one made last
-      if (!deflater.Add(row.data(), row.size())) return false;
+    if (y > 0 && SameAsRowAbove(pixels, y)) {
+      deflater.Add(repeated.data(), repeated.size());
       continue;
     }
     std::memset(row.data(), 0, row.size());
@@ -168,9 +172,8 @@ bool DeflateIndexedRows(const PixelBuffer& pixels, const Palette& palette, int b
       PutRun(row.data() + 1, x, end, bits, lastIndex);
       x = end;
     }
-    if (!deflater.Add(row.data(), row.size())) return false;
+    deflater.Add(row.data(), row.size());
   }
-  return true;
 }
 
 bool DeflateRgbRows(const PixelBuffer& pixels, RowDeflater& deflater) {
@@ -213,10 +216,14 @@ std::optional<std::string> EncodePng(const PixelBuffer& pixels) {
       EndChunk(png, chunk);
     }
     chunk = BeginChunk(png, "IDAT");
-    RowDeflater deflater(png);
-    const bool rows = palette ? DeflateIndexedRows(pixels, *palette, bits, deflater)
-                              : DeflateRgbRows(pixels, deflater);
-    if (!rows || !deflater.Finish()) return std::nullopt;
+    if (palette) {
+      RunDeflater deflater(png);
+      DeflateIndexedRows(pixels, *palette, bits, deflater);
+      deflater.Finish();
+    } else {
+      RowDeflater deflater(png);
+      if (!DeflateRgbRows(pixels, deflater) || !deflater.Finish()) return std::nullopt;
+    }
     EndChunk(png, chunk);
     EndChunk(png, BeginChunk(png, "IEND"));
     return png;
