@@ -26,6 +26,10 @@ packages=(
   # PCX files made and read by other programs (image tests and benchmark); the clipboard as
   # other programs see it
   netpbm imagemagick xclip
+  # the accessibility test walks the program's AT-SPI tree on a private session bus
+  python3-pyatspi at-spi2-core dbus
+  # the program as a Wayland client under a headless compositor
+  weston qt6-wayland
 )
 
 (($# > 0)) && packages=("$@")

@@ -170,7 +170,9 @@ class QtBackend final : public Backend {
       PollingActive() = true;
       qApp->installEventFilter(&filter_);
       for (auto& [id, view] : views_)
-        if (view.client) view.client->setUpdatesEnabled(false);
+        // A window the compositor has not shown yet keeps its first paint (on Wayland it comes
+        // after the program may have started to compute and poll).
+        if (view.client && view.client->paintedOnce) view.client->setUpdatesEnabled(false);
     }
     if (timer_.elapsed() >= 30) {
       QCoreApplication::processEvents();

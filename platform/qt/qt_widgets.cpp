@@ -234,22 +234,27 @@ QSize ClientView::sizeHint() const {
 }
 
 void ClientView::paintEvent(QPaintEvent* event) {
+  paintedOnce = true;
   QPainter painter(this);
   const gdi::PixelBuffer* buffer = IsWindow(window_) ? ClientBuffer(window_) : nullptr;
   if (!buffer || buffer->Width() == 0 || buffer->Height() == 0) {
     painter.fillRect(event->rect(), Qt::white);
     return;
   }
-  // The buffer's bytes are R, G, B, 0 in memory: the RGBX8888 layout.
+  // The buffer's bytes are R, G, B, 0 in memory: the RGBX8888 layout. It is drawn through a
+  // copy in the toolkit's own RGB32 layout: drawn as it is, it came out white on Wayland's
+  // window buffers.
   const QImage image(reinterpret_cast<const uchar*>(buffer->Data()), buffer->Width(),
                      buffer->Height(), buffer->Width() * 4, QImage::Format_RGBX8888);
   painter.fillRect(rect(), Qt::white);
   if (scale == QPointF(1.0, 1.0)) {
-    painter.drawImage(QPoint(0, 0), image);
+    const QRect part = event->rect() & image.rect();
+    painter.drawImage(part.topLeft(), image.copy(part).convertToFormat(QImage::Format_RGB32));
   } else {
     // Whole buffer pixels, never blended: the program's colours stay its own.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRectF(0, 0, image.width() * scale.x(), image.height() * scale.y()), image);
+    painter.drawImage(QRectF(0, 0, image.width() * scale.x(), image.height() * scale.y()),
+                      image.convertToFormat(QImage::Format_RGB32));
   }
 }
 

@@ -33,6 +33,8 @@ class ClientView : public QWidget {
   // A user resize that came while the program computed; reported when it is done.
   bool resizePending = false;
   void ReportSize();
+  // Set by the first paint: the window is on the screen.
+  bool paintedOnce = false;
   // Screen pixels per pixel of the window's buffer (a dialog enlarged for a large font).
   QPointF scale{1.0, 1.0};
 
