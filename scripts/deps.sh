@@ -30,6 +30,8 @@ packages=(
   python3-pyatspi at-spi2-core dbus
   # the program as a Wayland client under a headless compositor
   weston qt6-wayland
+  # a dark desktop theme for the dialogs' contrast test (qt6ct's dark colour scheme)
+  qt6ct
 )
 
 (($# > 0)) && packages=("$@")

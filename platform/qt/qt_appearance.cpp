@@ -47,15 +47,39 @@ class FocusFrameStyle final : public QProxyStyle {
   }
 };
 
+// The widget kinds that a platform theme may give palettes of their own.
+constexpr const char* kThemedWidgetKinds[] = {
+    "QToolButton", "QAbstractButton", "QCheckBox",  "QRadioButton",     "QHeaderView",
+    "QAbstractItemView", "QMessageBoxLabel", "QTabBar", "QLabel", "QGroupBox",
+    "QMenu", "QMenuBar", "QTextEdit", "QTextControl", "QLineEdit", "QComboBox", "QTipLabel"};
+
 }  // namespace
 
 QPalette LightPalette() {
-  // Fusion's own palette is light and the same on every desktop.
-  const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
-  QPalette palette = fusion ? fusion->standardPalette() : QPalette(Qt::black, Qt::white);
-  // Selected text stays readable: white on this blue is 5.5 : 1 (Fusion's lighter one, 3.6 : 1).
-  for (const auto group : {QPalette::Active, QPalette::Inactive})
-    palette.setColor(group, QPalette::Highlight, QColor(0x2a, 0x6b, 0xb0));
+  // Fixed colours: a style's standard palette follows the desktop's colour scheme.
+  const QColor window(0xef, 0xef, 0xef);
+  QPalette palette(Qt::black, window, Qt::white, window.darker(150), window.darker(130), Qt::black,
+                   Qt::white);
+  palette.setColor(QPalette::Button, window);
+  palette.setColor(QPalette::ButtonText, Qt::black);
+  palette.setColor(QPalette::Window, window);
+  palette.setColor(QPalette::Midlight, window.darker(130).lighter(110));
+  palette.setColor(QPalette::Shadow, window.darker(150).darker(135));
+  palette.setColor(QPalette::AlternateBase, QColor(0xf7, 0xf7, 0xf7));
+  palette.setColor(QPalette::ToolTipBase, QColor(0xff, 0xff, 0xdc));
+  palette.setColor(QPalette::ToolTipText, Qt::black);
+  palette.setColor(QPalette::PlaceholderText, QColor(0x6e, 0x6e, 0x6e));
+  palette.setColor(QPalette::BrightText, Qt::white);
+  palette.setColor(QPalette::Link, QColor(0x0b, 0x57, 0xa4));
+  palette.setColor(QPalette::LinkVisited, QColor(0x7b, 0x2d, 0x9b));
+  palette.setColor(QPalette::HighlightedText, Qt::white);
+  // Selected text stays readable: white on this blue is 5.5 : 1.
+  palette.setColor(QPalette::Highlight, QColor(0x2a, 0x6b, 0xb0));
+  const QColor disabledText(0x9a, 0x9a, 0x9a);
+  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    palette.setColor(QPalette::Disabled, role, disabledText);
+  palette.setColor(QPalette::Disabled, QPalette::Base, window);
+  palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0x91, 0x91, 0x91));
   // Every role of every group is set, so that a desktop theme changing later leaves it alone.
   for (int group = 0; group < QPalette::NColorGroups; ++group)
     for (int role = 0; role < QPalette::NColorRoles; ++role) {
@@ -72,7 +96,11 @@ void ApplyReadableAppearance(QApplication& app) {
     if (!base) base = QStyleFactory::create("Fusion");
     QApplication::setStyle(new FocusFrameStyle(base));  // the application owns its style
   }
-  app.setPalette(LightPalette());
+  const QPalette light = LightPalette();
+  app.setPalette(light);
+  // A platform theme also gives some kinds of widget palettes of their own (a dark menu bar
+  // under a dark GTK theme); they go the same way.
+  for (const char* kind : kThemedWidgetKinds) QApplication::setPalette(light, kind);
 }
 
 QPointF DialogScale(const QFont& font) {

@@ -6,8 +6,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -15,6 +18,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <algorithm>
 #include <cmath>
@@ -157,12 +161,37 @@ class DarkDesktop : public testing::Test {
     static int argc = 1;
     static char name[] = "qt_dialog_appearance_test";
     static char* argv[] = {name, nullptr};
+    // qt6ct's dark colour scheme, when the theme is installed (its palette also becomes the
+    // styles' standard palette); then the palettes a theme sets, as a GTK theme does.
+    const bool qt6ct = QFile::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                                     "/platformthemes/libqt6ct.so");
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    if (qt6ct) {
+      QDir(config_.path()).mkpath("qt6ct");
+      QFile conf(config_.filePath("qt6ct/qt6ct.conf"));
+      ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+      conf.write("[Appearance]\ncolor_scheme_path=/usr/share/qt6ct/colors/darker.conf\n"
+                 "custom_palette=true\n");
+      conf.close();
+      qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_.path()));
+      qputenv("QT_QPA_PLATFORMTHEME", "qt6ct");
+    }
     app_ = std::make_unique<QApplication>(argc, argv);
+    if (qt6ct) {
+      EXPECT_LT(QApplication::palette().color(QPalette::Window).lightness(), 80) << "dark theme";
+      qunsetenv("QT_QPA_PLATFORMTHEME");
+      configHome.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", configHome);
+    }
     if (!style.isEmpty()) QApplication::setStyle(QStyleFactory::create(style));
+    // A platform theme gives the application its palette and some kinds of widget their own.
     QApplication::setPalette(DarkPalette());
-    QApplication::setFont(QFont("DejaVu Sans", pointSize));
+    for (const char* kind : {"QLabel", "QAbstractButton", "QLineEdit", "QAbstractItemView",
+                             "QGroupBox", "QMenuBar", "QMenu", "QTextEdit"})
+      QApplication::setPalette(DarkPalette(), kind);
     UseQtBackend(argc, argv);
     RegisterProgramResources();
+    QCoreApplication::processEvents();  // a theme applies its settings once the loop runs
+    QApplication::setFont(QFont("DejaVu Sans", pointSize));
   }
   ~DarkDesktop() override { ShutdownBackend(); }
 
@@ -210,6 +239,7 @@ class DarkDesktop : public testing::Test {
     return shown;
   }
 
+  QTemporaryDir config_;
   std::unique_ptr<QApplication> app_;
 };
 
