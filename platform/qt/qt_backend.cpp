@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSessionManager>
 #include <QTextBlock>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -649,6 +650,7 @@ void QtBackend::SyncTop(detail::Window& w, View& view) {
     if (w.builtin == Builtin::Dialog) NameFields(w);
   }
   top->setEnabled(w.enabled);
+  top->setAcceptDrops(w.acceptsFiles);
   top->syncing = true;
   auto syncBar = [](QScrollBar* bar, const detail::ScrollBarState& s) {
     bar->setRange(std::min(s.min, s.max), std::max(s.min, s.max));
@@ -887,6 +889,14 @@ void UseQtBackend(int& argc, char** argv) {
   QPixmapCache::setCacheLimit(1024);
   qt::ApplyReadableAppearance(*qApp);
   qt::InstallAccessibility();
+  // The desktop session asks before it ends: the program may ask about unsaved work, and a
+  // refusal (Cancel) keeps the session.
+  QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, [](QSessionManager& manager) {
+    if (!manager.allowsInteraction() || !detail::HasSystem()) return;
+    const bool mayEnd = input::QueryEndSession();
+    manager.release();
+    if (!mayEnd) manager.cancel();
+  });
   InstallBackend(std::make_unique<qt::QtBackend>(std::move(app)));
   // A program should end the backend itself (ShutdownBackend) before main returns; if it
   // does not, nothing Qt-made is destroyed at exit, when Qt's own globals are gone.

@@ -1,6 +1,10 @@
 #include "platform/qt/qt_widgets.h"
 
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QUrl>
 #include <QInputMethodEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -365,6 +369,29 @@ void TopWindow::closeEvent(QCloseEvent* event) {
   event->ignore();  // the program decides (WM_CLOSE)
   if (IsWindow(window_)) input::Close(window_);
 }
+namespace {
+
+// The local files a drag carries, as the file system names them.
+std::vector<std::string> LocalFiles(const QMimeData* data) {
+  std::vector<std::string> files;
+  if (!data || !data->hasUrls()) return files;
+  for (const QUrl& url : data->urls())
+    if (url.isLocalFile()) files.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
+  return files;
+}
+
+}  // namespace
+
+void TopWindow::dragEnterEvent(QDragEnterEvent* e) {
+  if (!LocalFiles(e->mimeData()).empty() && IsWindowEnabled(window_)) e->acceptProposedAction();
+}
+void TopWindow::dragMoveEvent(QDragMoveEvent* e) {
+  if (!LocalFiles(e->mimeData()).empty() && IsWindowEnabled(window_)) e->acceptProposedAction();
+}
+void TopWindow::dropEvent(QDropEvent* e) {
+  if (input::DropFiles(window_, LocalFiles(e->mimeData()))) e->acceptProposedAction();
+}
+
 void TopWindow::keyPressEvent(QKeyEvent* e) {
   ForwardKey(e, true);
 }
