@@ -135,8 +135,10 @@ TEST_F(QtDesktop, HelpShowsFormattedPagesWithWorkingContentsAndFind) {
   EXPECT_TRUE(headings.contains("KEYS AND MOUSE"));
   EXPECT_TRUE(headings.contains("EXPRESSIONS"));
   EXPECT_GE(listItems, 10);
-  EXPECT_EQ(tables.size(), 3u);
-  EXPECT_EQ(links.size(), 5u);
+  EXPECT_TRUE(headings.contains("PRINTING"));
+  EXPECT_TRUE(headings.contains("WHERE SETTINGS LIVE"));
+  EXPECT_EQ(tables.size(), 4u);
+  EXPECT_EQ(links.size(), 10u);
   for (const QString& link : links) EXPECT_TRUE(anchors.contains(link)) << link.toStdString();
   // Ctrl+F finds, and finds again round the end.
   help->OpenFindBar();
