@@ -33,6 +33,8 @@ packages=(
   weston qt6-wayland
   # a dark desktop theme for the dialogs' contrast test (qt6ct's dark colour scheme)
   qt6ct
+  # the package check's file-manager view: MIME database, desktop database, xdg-mime, gio
+  shared-mime-info xdg-utils libglib2.0-bin
 )
 
 (($# > 0)) && packages=("$@")
