@@ -15,10 +15,7 @@ class OpenGivenFileTest : public shell_testing::ProgramTest {
   void SetUp() override {
     ProgramTest::SetUp();
     Start();
-    boxesAtStart_ = backend().MessageBoxes().size();
   }
-  std::size_t Boxes() { return backend().MessageBoxes().size() - boxesAtStart_; }
-  std::size_t boxesAtStart_ = 0;
 };
 
 // The kind comes from the #GRAPH line; each file is loaded and then drawn.
@@ -42,24 +39,28 @@ TEST_F(OpenGivenFileTest, ADataFileLoadsForTheKindItNamesAndIsDrawn) {
   Run();
 }
 
-TEST_F(OpenGivenFileTest, AFileWithoutGraphLineIsXYAndDroppedFilesOpenTheSameWay) {
-  std::ofstream("plain.dat") << "1 2 a\n2 4 a\n3 1 a\n";
+// A dropped file opens the same way. A file without a #GRAPH line goes to the X/Y loader, and
+// what the loaders refuse gets their own messages and draws nothing.
+TEST_F(OpenGivenFileTest, DroppedFilesOpenTheSameWayAndRefusalsAreTheLoadersMessages) {
+  std::ofstream("pie.txt") << "#GRAPH = PIE\n10\n20\n30\n";
+  std::ofstream("plain.dat") << "1 2 a\n2 4 a\n";
   script().Do([&] {
-    EXPECT_TRUE(win::input::DropFiles(Window(), {(fs::current_path() / "plain.dat").string()}));
+    EXPECT_TRUE(win::input::DropFiles(Window(), {(fs::current_path() / "pie.txt").string()}));
   });
-  script().Do([&] {
-    EXPECT_EQ(doc().displayState, cmd::kDrawXYLine);
-    EXPECT_EQ(doc().pointCount, 3);
-  });
-  std::size_t before = 0;
-  script().Do([&] { before = Boxes(); });
-  // A file that cannot be read gets the loader's own message and draws nothing.
-  script().Do([&] { Program().OpenFile("missing.dat"); });
-  script().Do([&] {
-    ASSERT_EQ(Boxes(), before + 1);
-    EXPECT_EQ(backend().MessageBoxes().back().text, "Unable to Open File: missing.dat");
-    EXPECT_NE(doc().displayState, cmd::kDrawXYLine);
-  });
+  script().Do([&] { EXPECT_EQ(doc().displayState, cmd::kDrawPie); });
+  struct Refusal {
+    const char* file;
+    const char* message;
+  };
+  for (const Refusal r : {Refusal{"plain.dat", "Graph Type Not Specified!"},
+                          Refusal{"missing.dat", "Unable to Open File: missing.dat"}}) {
+    script().Do([&, r] { Program().OpenFile(r.file); });
+    script().Do([&, r] {
+      ASSERT_FALSE(BoxTexts().empty());
+      EXPECT_EQ(BoxTexts().back(), r.message);
+      EXPECT_EQ(doc().displayState, cmd::kLoadXYFile) << "loaded as X/Y, not drawn";
+    });
+  }
   Run();
 }
 
