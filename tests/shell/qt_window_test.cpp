@@ -20,6 +20,7 @@
 #include "platform/window.h"
 #include "resources/command_ids.h"
 #include "shell/config_file.h"
+#include "shell/program_document.h"
 #include "shell/win_main.h"
 #include "tests/platform/demo/qt_robot.h"
 
