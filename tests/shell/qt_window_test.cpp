@@ -153,7 +153,9 @@ TEST(QtMainWindow, EditorsExitQuestionIsAnsweredByYOrN) {
     win::ShutdownBackend();
     EXPECT_TRUE(done);
     EXPECT_EQ(question, "Save Current Changes: notes.dat");
-    if (c.key == Qt::Key_N) EXPECT_EQ(exitQuestion, "Save Current Changes: notes.dat");
+    if (c.key == Qt::Key_N) {
+      EXPECT_EQ(exitQuestion, "Save Current Changes: notes.dat");
+    }
     EXPECT_EQ(ReadFile("notes.dat"), c.fileAfter);
     EXPECT_EQ(TheDocument().editorActive, 0);
   }
