@@ -90,7 +90,10 @@ def role_name(node):
 def main():
     program = os.path.realpath(sys.argv[1])
     work = tempfile.mkdtemp()
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    # Configuration folders of its own: no settings file anywhere, so the note comes up.
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+               XDG_CONFIG_HOME=os.path.join(work, "user-config"),
+               XDG_CONFIG_DIRS=os.path.join(work, "system-config"))
     process = subprocess.Popen([program], cwd=work, env=env)
     try:
         app = wait_for(lambda: program_app(process.pid), "the program in the AT-SPI tree")
