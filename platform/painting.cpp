@@ -94,7 +94,8 @@ PaintScope BeginPaint(HWND h) {
   if (!w) return PaintScope(HWND{}, EmptySurface(), gdi::Rect{}, true);
   SyncClientBuffer(*w);
   const gdi::Rect paintRect = w->invalid.Intersected(w->client->Bounds());
-  if (w->erase) w->client->FillRect(paintRect, w->background);
+  if (w->erase && w->clientPlain != w->background) w->client->FillRect(paintRect, w->background);
+  w->clientPlain.reset();  // the paint draws into it
   w->invalid = gdi::Rect{};
   w->erase = false;
   return PaintScope(h, w->client, paintRect, true);
@@ -104,6 +105,7 @@ WindowDC GetDC(HWND h) {
   Window* w = System().Find(h);
   if (!w) return WindowDC(HWND{}, EmptySurface(), gdi::Rect{}, false);
   SyncClientBuffer(*w);
+  w->clientPlain.reset();
   return WindowDC(h, w->client, w->client->Bounds(), false);
 }
 
@@ -111,6 +113,7 @@ gdi::PixelBuffer* ClientBuffer(HWND h) {
   Window* w = System().Find(h);
   if (!w) return nullptr;
   SyncClientBuffer(*w);
+  w->clientPlain.reset();  // the caller may change the pixels
   return w->client.get();
 }
 

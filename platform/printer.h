@@ -103,6 +103,7 @@ class PrinterDC {
 };
 
 // The printer context for a profile entry's parts; none when the driver is unknown or refuses.
+// The port is as the entry holds it (see printer_port.h): a file driver gets it decoded.
 [[nodiscard]] std::unique_ptr<PrinterDC> CreatePrinterDC(std::string_view driver,
                                                          std::string_view device,
                                                          std::string_view port);
@@ -120,7 +121,8 @@ class PrinterDC {
 // SaveFailed: the choice could not be written to the profile, which keeps its old entry.
 enum class PrinterSetupResult { NoDriver, Unchanged, Changed, SaveFailed };
 // The printer configuration the platform offers for the printer of the entry; a choice the
-// user confirms is written back to the profile's "device" entry of section "windows".
+// user confirms is written back to the profile's "device" entry of section "windows", its port
+// encoded so that blanks and commas in a path survive the entry's reader.
 PrinterSetupResult PrinterSetupDialog(HWND owner, std::string_view device, std::string_view driver,
                                       std::string_view port);
 

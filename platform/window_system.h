@@ -70,6 +70,9 @@ struct Window {
   std::vector<HWND> children;  // in creation order
 
   std::shared_ptr<gdi::PixelBuffer> client;
+  // Set while the whole client buffer is this one colour because nothing has drawn into it
+  // since it was made: erasing it with that colour again would only rewrite every pixel.
+  std::optional<gdi::ColorRef> clientPlain;
   gdi::Rect invalid;  // empty when valid
   bool erase = false;
 
@@ -81,6 +84,7 @@ struct Window {
   std::unique_ptr<EditModel> edit;
   std::vector<std::string> listItems;
   int listSelection = -1;
+  std::uint64_t listRevision = 0;  // grows with every change of listItems
 
   // Dialogs.
   DialogProc dialogProc;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/gdi/font_raster_face.h"
 #include "platform/gdi/raster.h"
 
 namespace gdi {
@@ -18,7 +19,7 @@ bool DrawText(DeviceContext& dc, int x, int y, unsigned options, const Rect* rec
   State& s = dc.GetState();
   const FontData& font = SelectedFont(dc);
   const FontFace& face = font.Face();
-  const TextMetrics& tm = face.Metrics();
+  const TextMetrics& tm = CellMetrics(face);
   const bool updateCp = (s.textAlign & TA_UPDATECP) != 0;
   const Point ref = dc.ToDevice(updateCp ? s.currentPosition : Point{x, y});
   const int width = face.TextWidth(text);
@@ -112,7 +113,7 @@ bool GetTextMetrics(const DeviceContext& dc, TextMetrics& out) {
 
 Size GetTextExtent(const DeviceContext& dc, std::string_view text) {
   const FontFace& face = SelectedFont(dc).Face();
-  return Size{face.TextWidth(text), face.Metrics().tmHeight};
+  return Size{face.TextWidth(text), CellMetrics(face).tmHeight};
 }
 
 }  // namespace gdi

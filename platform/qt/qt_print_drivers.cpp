@@ -44,6 +44,13 @@ class PdfDriver final : public PrintDriver {
   PageFormat Format() const override { return format_; }
 
   bool StartDoc(std::string_view name) override {
+    // The file is made now, so that a folder that does not exist or may not be written, or a
+    // read-only file, fails the start of the print and the user is told.
+    file_ = std::make_unique<ReplacingFile>(path_);
+    if (!file_->IsOpen()) {
+      file_.reset();
+      return false;
+    }
     bytes_.clear();
     buffer_ = std::make_unique<QBuffer>(&bytes_);
     buffer_->open(QIODevice::WriteOnly);
@@ -76,8 +83,10 @@ class PdfDriver final : public PrintDriver {
     writer_.reset();
     buffer_.reset();
     const bool saved =
-        ended && ReplaceFile(path_, std::string_view(bytes_.constData(),
-                                                     static_cast<std::size_t>(bytes_.size())));
+        ended && file_ &&
+        file_->Write(std::string_view(bytes_.constData(), static_cast<std::size_t>(bytes_.size()))) &&
+        file_->Commit();
+    file_.reset();
     bytes_.clear();
     return saved;
   }
@@ -87,11 +96,13 @@ class PdfDriver final : public PrintDriver {
     writer_.reset();
     buffer_.reset();
     bytes_.clear();
+    file_.reset();  // nothing of the document is left
   }
 
  private:
   static constexpr int kDpi = 300;
   std::string path_;
+  std::unique_ptr<ReplacingFile> file_;
   PageFormat format_;
   bool letter_ = false;
   QByteArray bytes_;
@@ -177,7 +188,7 @@ std::string DefaultCupsPrinter() {
   return name + ",cups," + name;
 }
 
-std::optional<std::string> RunPrinterSetupDialog(QWidget* parent, std::string_view device,
+std::optional<PrinterChoice> RunPrinterSetupDialog(QWidget* parent, std::string_view device,
                                                  std::string_view driver, std::string_view port) {
   QPrinter printer;
   if (driver == "pdf") {
@@ -193,11 +204,11 @@ std::optional<std::string> RunPrinterSetupDialog(QWidget* parent, std::string_vi
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
     const std::string name = driver == "pdf" && !device.empty() ? std::string(device) : "PDF";
-    return name + ",pdf," + printer.outputFileName().toLocal8Bit().toStdString();
+    return PrinterChoice{name, "pdf", printer.outputFileName().toLocal8Bit().toStdString()};
   }
   const std::string queue = printer.printerName().toLocal8Bit().toStdString();
   if (queue.empty()) return std::nullopt;
-  return queue + ",cups," + queue;
+  return PrinterChoice{queue, "cups", queue};
 }
 
 }  // namespace win::qt

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/backend.h"
 #include "platform/printer.h"
 
 class QWidget;
@@ -21,9 +22,9 @@ namespace win::qt {
                                                              std::string_view port);
 // The system's default CUPS queue as "queue,cups,queue", or empty text.
 [[nodiscard]] std::string DefaultCupsPrinter();
-// Qt's print dialog for the printer of the entry (a CUPS queue, or a PDF file); the new entry
-// when the user confirms.
-[[nodiscard]] std::optional<std::string> RunPrinterSetupDialog(QWidget* parent,
+// Qt's print dialog for the printer of the entry (a CUPS queue, or a PDF file); the printer
+// the user confirms.
+[[nodiscard]] std::optional<PrinterChoice> RunPrinterSetupDialog(QWidget* parent,
                                                                std::string_view device,
                                                                std::string_view driver,
                                                                std::string_view port);
