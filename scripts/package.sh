@@ -11,8 +11,6 @@ if [[ ! -f "$dir/build.ninja" ]]; then
 fi
 # cpack installs what is built, and builds nothing itself: the whole build (every program and
 # generated file the install rules name) is brought up to date first.
-# The default settings go to /etc/xdg/vortelin/, where the system's configuration lives.
-cmake "$dir" -DVORTELIN_XDG_CONFIG_DIR=/etc/xdg > /dev/null
 cmake --build "$dir" -j "$(nproc)" > /dev/null
 rm -rf "$dir/package"
 (cd "$dir" && cpack -G DEB -D CPACK_CMAKE_GENERATOR=Ninja > cpack.log 2>&1) ||
