@@ -9,6 +9,7 @@ screen reader user would. Run it in a display with a session bus of its own:
 """
 
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -149,7 +150,12 @@ def main():
         press(find(ranges, pyatspi.ROLE_PUSH_BUTTON, "Cancel"))
     finally:
         process.terminate()
-        process.wait(10)
+        try:
+            process.wait(10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+        shutil.rmtree(work, ignore_errors=True)
     if failures:
         print(str(len(failures)) + " failed")
         return 1
