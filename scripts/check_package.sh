@@ -53,12 +53,15 @@ done
 
 # A file manager's view of the installed files: the data type is found by its #GRAPH line (not
 # by the .dat ending), and VORTELIN is the program for it and for PCX pictures.
-update-mime-database "$work/root/usr/share/mime" > /dev/null
+# (update-mime-database notes that the tree is outside the search path: it is meant to be.)
+update-mime-database "$work/root/usr/share/mime" > /dev/null 2>&1
 update-desktop-database "$work/root/usr/share/applications"
-printf '#GRAPH = PIE\n10\n20\n' > "$work/pie.txt"
+# Named as data files are (examples/*.DAT): a name with a type of its own, such as .txt, is
+# taken by that type's glob before any contents are looked at.
+printf '#GRAPH = PIE\n10\n20\n' > "$work/PIE.DAT"
 printf '1 2 3\n' > "$work/other.dat"
 export XDG_DATA_DIRS="$work/root/usr/share:/usr/share" XDG_DATA_HOME="$work/data-home"
-type=$(gio info -a standard::content-type "$work/pie.txt" | awk '/content-type/ { print $2 }')
+type=$(gio info -a standard::content-type "$work/PIE.DAT" | awk '/content-type/ { print $2 }')
 [[ "$type" == application/x-vortelin-data ]] || fail "a data file is $type"
 type=$(gio info -a standard::content-type "$work/other.dat" | awk '/content-type/ { print $2 }')
 [[ "$type" != application/x-vortelin-data ]] || fail "every .dat is taken for a VORTELIN file"
