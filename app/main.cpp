@@ -82,6 +82,8 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         if (!circle) exitCode = 1;
       }
+      // A file named on the command line opens as a file dropped on the window does.
+      if (!options.files.empty()) program->OpenFile(options.files.front());
       if (exitCode == 0) exitCode = RunMessageLoop(*program);
     }
   }

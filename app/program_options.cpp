@@ -31,7 +31,11 @@ ProgramOptions ParseProgramArguments(const std::vector<std::string>& args) {
   bool help = false, version = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
-    if (arg == "--") break;  // what follows is not an option
+    if (arg == "--") {  // what follows is not an option
+      options.files.insert(options.files.end(), args.begin() + static_cast<long>(i) + 1,
+                           args.end());
+      break;
+    }
     if (arg == "--help" || arg == "-h") {
       help = true;
     } else if (arg == "--version") {
@@ -49,8 +53,9 @@ ProgramOptions ParseProgramArguments(const std::vector<std::string>& args) {
       } else if (!(Contains(kQtSwitches, qt) && !valueAttached) && qt != "-qmljsdebugger") {
         return fail("unknown option " + std::string(arg) + " (--help lists them)");
       }
+    } else {
+      options.files.emplace_back(arg);  // a file to open
     }
-    // Other words are left for the program (a file to open).
   }
   if (help) options.action = ProgramAction::Help;
   else if (version) options.action = ProgramAction::Version;
@@ -58,10 +63,12 @@ ProgramOptions ParseProgramArguments(const std::vector<std::string>& args) {
 }
 
 const char* ProgramUsage() {
-  return R"(Usage: vortelin [OPTIONS]
+  return R"(Usage: vortelin [OPTIONS] [FILE]
 
-Starts VORTELIN, the interactive graphing program, in a window. Its settings file
-vortelin.cfg is kept in the folder it is started from.
+Starts VORTELIN, the interactive graphing program, in a window. A FILE is opened as Load data
+file opens it for the graph kind its #GRAPH line names (X/Y without one) and drawn, or, when
+it ends in .pcx, shown as a picture. The settings file vortelin.cfg is read from the folder
+the program starts in, else from ~/.config/vortelin/, else from /etc/xdg/vortelin/.
 
 Options:
   -h, --help           this text

@@ -11,6 +11,7 @@ struct ProgramOptions {
   ProgramAction action = ProgramAction::Run;
   bool smokeTest = false;  // report the first frame and the live objects (window smoke test)
   std::string usageError;  // with UsageError: what is wrong, in one line
+  std::vector<std::string> files;  // files to open (words that are not options; all after --)
 };
 
 // Reads `args` (without the program name). Qt's own options for the window (-platform NAME,

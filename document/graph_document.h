@@ -152,6 +152,8 @@ struct GraphDocument : SavedSettings, DataSets {
   // Where that file is, fixed when it was opened or saved under a new name: the file dialogs
   // change the current folder, so the name alone could later point into another folder.
   std::string editorFilePath;
+  // Where Save Configuration writes, fixed when the settings were read (shell/config_file.h).
+  std::string configSaveFile;
   FillPatternBits fillPatternBits = MakeFillPatternBits();
 
   // Text annotations.

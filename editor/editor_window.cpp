@@ -146,6 +146,10 @@ int AskSaveChanges(GraphDocument& doc, win::HWND mainWindow) {
   return answer;
 }
 
+bool MayEndProgram(GraphDocument& doc, win::HWND mainWindow) {
+  return doc.editorModified != 1 || AskSaveChanges(doc, mainWindow) != win::IDCANCEL;
+}
+
 void SetEditorCaption(GraphDocument& doc, win::HWND mainWindow, std::string_view name) {
   const std::string copy(name);
   win::SetWindowText(mainWindow,

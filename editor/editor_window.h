@@ -28,6 +28,9 @@ std::int16_t EditorCommand(GraphDocument& doc, const EditorHandles& handles, int
 // Asks whether to save the changes (Yes, No, Cancel); Yes saves through the main window's Save
 // command, and a save that did not happen (an unnamed text) counts as Cancel.
 int AskSaveChanges(GraphDocument& doc, win::HWND mainWindow);
+// Before the program ends (Exit Program, the window's close box, the desktop session's end):
+// changed editor text is asked about first. False when the user cancelled.
+[[nodiscard]] bool MayEndProgram(GraphDocument& doc, win::HWND mainWindow);
 
 // The main window's caption while a text is edited: the program's name and the file's.
 void SetEditorCaption(GraphDocument& doc, win::HWND mainWindow, std::string_view name);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/gdi/geometry.h"
 #include "platform/gdi/pixel_buffer.h"
@@ -114,6 +115,12 @@ void SelectListItem(HWND listBox, int index, bool doubleClick);
 void EditSelection(HWND edit, long start, long end);
 // Close box of a top-level window.
 void Close(HWND window);
+// Files dropped on `window`: WM_DROPFILES to its top-level window when that accepts files and
+// takes input. False when the drop is refused.
+bool DropFiles(HWND window, std::vector<std::string> paths);
+// The desktop session is ending: WM_QUERYENDSESSION to each top-level window, in creation
+// order, until one refuses (returns 0). True when the session may end.
+bool QueryEndSession();
 // The user resized a top-level window to a client size.
 void ResizeClient(HWND window, int width, int height);
 // A scroll bar of `window` was used (SB_HORZ / SB_VERT, an SB_ code, the thumb position).

@@ -103,6 +103,26 @@ void Close(HWND window) {
   PostMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
+bool DropFiles(HWND window, std::vector<std::string> paths) {
+  auto& sys = System();
+  const HWND top = TopLevelOf(window);
+  const Window* w = sys.Find(top);
+  if (!w || !w->acceptsFiles || paths.empty() || !AcceptsInput(top)) return false;
+  const std::uint32_t drop = sys.nextDrop++;
+  sys.drops[drop] = std::move(paths);
+  PostMessage(top, WM_DROPFILES, drop, 0);
+  return true;
+}
+
+bool QueryEndSession() {
+  std::vector<HWND> tops;
+  for (const auto& [id, w] : System().Windows())
+    if (!(w->style & WS_CHILD)) tops.push_back(w->handle);
+  for (HWND top : tops)
+    if (IsWindow(top) && SendMessage(top, WM_QUERYENDSESSION, 0, 0) == 0) return false;
+  return true;
+}
+
 void ResizeClient(HWND window, int width, int height) {
   Window* w = System().Find(window);
   if (!w) return;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "platform/gdi/color.h"
@@ -140,6 +141,15 @@ void ReleaseCapture();
 // The state as of the last message taken from the queue.
 [[nodiscard]] std::int16_t GetKeyState(int virtualKey);
 [[nodiscard]] POINT GetCursorPos();
+
+// ---- Files dropped on a window ---------------------------------------------------------
+
+// A top-level window that accepts files gets WM_DROPFILES when files are dropped on it; wParam
+// names the drop.
+void DragAcceptFiles(HWND window, bool accept);
+// The paths of the drop, in the order given; the drop is gone afterwards (DefWindowProc lets it
+// go when the program does not take it).
+[[nodiscard]] std::vector<std::string> TakeDroppedFiles(WPARAM drop);
 
 // ---- Live objects (tests prove nothing leaks) --------------------------------------------
 

@@ -64,6 +64,7 @@ struct Window {
   bool enabled = true;
   bool zoomed = false;
   bool destroying = false;
+  bool acceptsFiles = false;  // DragAcceptFiles
   HMENU menu;
   HMENU systemMenu;
   std::vector<HWND> children;  // in creation order
@@ -144,6 +145,10 @@ class WindowSystem {
   // Help texts by upper-cased file name.
   std::map<std::string, std::string> helpTexts;
   bool helpShown = false;
+
+  // Files dropped on windows, until the program takes them.
+  std::map<std::uint32_t, std::vector<std::string>> drops;
+  std::uint32_t nextDrop = 1;
 
  private:
   std::unique_ptr<Backend> backend_;

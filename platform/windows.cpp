@@ -142,6 +142,22 @@ bool DestroyWindow(HWND h) {
   return true;
 }
 
+void DragAcceptFiles(HWND h, bool accept) {
+  if (Window* w = System().Find(h); w && w->acceptsFiles != accept) {
+    w->acceptsFiles = accept;
+    Changed(*w);
+  }
+}
+
+std::vector<std::string> TakeDroppedFiles(WPARAM drop) {
+  auto& drops = System().drops;
+  auto it = drops.find(static_cast<std::uint32_t>(drop));
+  if (it == drops.end()) return {};
+  std::vector<std::string> files = std::move(it->second);
+  drops.erase(it);
+  return files;
+}
+
 bool IsWindow(HWND h) {
   return HasSystem() && System().Find(h) != nullptr;
 }
@@ -164,6 +180,11 @@ LRESULT DefWindowProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_CLOSE:
       DestroyWindow(h);
+      return 0;
+    case WM_QUERYENDSESSION:
+      return 1;  // the session may end
+    case WM_DROPFILES:
+      (void)TakeDroppedFiles(wParam);
       return 0;
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == SC_CLOSE) SendMessage(h, WM_CLOSE, 0, 0);

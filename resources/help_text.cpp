@@ -22,6 +22,11 @@ choose Draw to see the graph with the new settings.
 - [DATA FILES (\*.DAT)](#data-files-dat)
 - [EXPRESSIONS](#expressions)
 - [CONFIGURATION](#configuration)
+- [PRINTING](#printing)
+- [PCX PICTURES](#pcx-pictures)
+- [EDITOR](#editor)
+- [DRAWING WITHOUT A WINDOW](#drawing-without-a-window)
+- [WHERE SETTINGS LIVE](#where-settings-live)
 
 ## MENUS
 
@@ -91,8 +96,78 @@ A math error (such as SQRT of a negative number) stops the drawing with a messag
 
 ## CONFIGURATION
 
-Save Configuration keeps colours, styles, switches and print settings in `vortelin.cfg` in
-the current directory; it is read at start and by Zero Data/Clear.
+Save Configuration keeps colours, styles, switches and print settings in `vortelin.cfg`
+(see WHERE SETTINGS LIVE); it is read at start and by Zero Data/Clear.
+
+## PRINTING
+
+The printer is the entry `device` of the section `[windows]` in `~/.config/vortelin/win.ini`
+(`$XDG_CONFIG_HOME/vortelin/win.ini`): device, driver and port, separated by commas.
+
+| Driver | Output |
+|---|---|
+| `pdf` | a PDF file at the port path (`device=PDF,pdf,/home/me/graph.pdf`) |
+| `png` | one PNG picture per page in the port folder |
+| `cups` | the CUPS printer named by the device (`device=Office,cups,`) |
+
+Without an entry the system's default printer is used. Printer Setup opens the print dialog
+and writes the choice back into the entry.
+
+Print Settings chooses what the Print commands do:
+
+- **Area to Print**: the whole window or its client area (screen-prints only).
+- **Type of Print**: *Direct GDI Print* draws the graph again on the page, filling it;
+  the three screen-prints print the picture of the window instead. *Best-Fit* fills the page
+  width and keeps the proportions, *Full-Page* stretches the picture over the whole page,
+  *1X-2X-3X* enlarges it by the largest whole factor that fits, in each direction.
+- **Output Color Format**: in colour, or converted for a black-and-white printer.
+
+Each choice takes effect at once; Cancel closes the dialog. Print Window prints the window as
+it looks. A progress box with Cancel shows while a page is prepared.
+
+## PCX PICTURES
+
+Options, Image Load/Save:
+
+- **Load PCX file** shows a PCX picture (monochrome, 16 or 256 colours) in the window at its
+  own size; the scroll bars and the arrow, Page Up/Down, Home and End keys move it. Any graph
+  command leaves the picture.
+- **Save PCX file** writes what the window shows now (graph, start screen or picture) as a
+  16-colour PCX file.
+- **Copy image to clipboard** puts the same picture on the clipboard, for other programs to
+  paste.
+
+## EDITOR
+
+Options, Editor opens a plain text editor for data files in the window (the graph comes back
+when you leave it). Its File menu has New, Open, Save, Save As, Undo (Alt+Backspace), Select
+All, Cut (Shift+Del), Copy (Ctrl+Ins), Paste (Shift+Ins), Clear (Del) and Exit Editor. A text
+holds up to 32000 characters. Changed text is not lost by accident: New, Open, Exit Editor,
+Exit Program and closing the window first ask "Save Current Changes" with the file's name.
+
+## DRAWING WITHOUT A WINDOW
+
+`vortelin-render` draws any graph exactly as the window does after Draw, without a display,
+into a PNG or PDF file (chosen by the file's extension); `vortelin-render --help` lists its
+options.
+
+    vortelin-render --graph g3d --expr 'sin(x)*cos(y)' -o surface.png
+    vortelin-render --data BAR3.DAT --title 'Rain 2026' -o rain.pdf
+
+A jobs file (`--jobs FILE`) draws many graphs in one run, one command line per line.
+
+## WHERE SETTINGS LIVE
+
+Settings are read from the first `vortelin.cfg` found:
+
+1. in the folder the program starts in (as always: a file kept beside the data files wins);
+2. in `~/.config/vortelin/` (`$XDG_CONFIG_HOME/vortelin/`);
+3. in `vortelin/` of each folder of `$XDG_CONFIG_DIRS`: `/etc/xdg/vortelin/`, where the
+   package puts the defaults.
+
+Save Configuration writes the file the settings came from; settings that came from
+`/etc/xdg` are saved in `~/.config/vortelin/` instead. When no file is found the defaults are
+used and a note says so. The printer entry is in `~/.config/vortelin/win.ini` (PRINTING).
 )";
 
 void RegisterHelpText() {

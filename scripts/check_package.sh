@@ -14,7 +14,8 @@ dpkg-deb -c "$deb" | awk '{print $NF}' | grep -v '/$' | sed 's|^\./||' | sort > 
 expected=(usr/bin/vortelin usr/bin/vortelin-render usr/share/applications/vortelin.desktop
           usr/share/doc/vortelin/help.md usr/share/doc/vortelin/copyright
           usr/share/doc/vortelin/changelog.gz usr/share/metainfo/org.vortelin.vortelin.metainfo.xml
-          usr/share/man/man1/vortelin.1.gz usr/share/man/man1/vortelin-render.1.gz)
+          usr/share/man/man1/vortelin.1.gz usr/share/man/man1/vortelin-render.1.gz
+          usr/share/mime/packages/vortelin.xml etc/xdg/vortelin/vortelin.cfg)
 for size in 16 32 48 64 128 256; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/vortelin.png")
 done
@@ -42,11 +43,33 @@ done
 entry="$work/root/usr/share/applications/vortelin.desktop"
 report=$(desktop-file-validate "$entry" 2>&1) || { echo "$report"; fail "invalid desktop entry"; }
 if grep -E ' (error|warning): ' <<< "$report"; then fail "desktop entry has warnings"; fi
-grep -qx 'Exec=vortelin' "$entry" || fail "the entry does not start vortelin"
+grep -qx 'Exec=vortelin %f' "$entry" || fail "the entry does not start vortelin with a file"
 grep -qx 'Icon=vortelin' "$entry" || fail "the entry does not name the icon"
 for category in Education Science Math Graphics; do
   grep -q "^Categories=.*\b$category;" "$entry" || fail "category $category missing"
 done
+[[ "$(dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./conffiles)" == /etc/xdg/vortelin/vortelin.cfg ]] ||
+  fail "the default settings are not a conffile"
+
+# A file manager's view of the installed files: the data type is found by its #GRAPH line (not
+# by the .dat ending), and VORTELIN is the program for it and for PCX pictures.
+# (update-mime-database notes that the tree is outside the search path: it is meant to be.)
+update-mime-database "$work/root/usr/share/mime" > /dev/null 2>&1
+update-desktop-database "$work/root/usr/share/applications"
+# Named as data files are (examples/*.DAT): a name with a type of its own, such as .txt, is
+# taken by that type's glob before any contents are looked at.
+printf '#GRAPH = PIE\n10\n20\n' > "$work/PIE.DAT"
+printf '1 2 3\n' > "$work/other.dat"
+export XDG_DATA_DIRS="$work/root/usr/share:/usr/share" XDG_DATA_HOME="$work/data-home"
+type=$(gio info -a standard::content-type "$work/PIE.DAT" | awk '/content-type/ { print $2 }')
+[[ "$type" == application/x-vortelin-data ]] || fail "a data file is $type"
+type=$(gio info -a standard::content-type "$work/other.dat" | awk '/content-type/ { print $2 }')
+[[ "$type" != application/x-vortelin-data ]] || fail "every .dat is taken for a VORTELIN file"
+for type in application/x-vortelin-data image/vnd.zbrush.pcx; do
+  [[ "$(XDG_CURRENT_DESKTOP= xdg-mime query default "$type")" == vortelin.desktop ]] ||
+    fail "VORTELIN is not the program for $type"
+done
+unset XDG_DATA_DIRS XDG_DATA_HOME
 
 metainfo="$work/root/usr/share/metainfo/org.vortelin.vortelin.metainfo.xml"
 report=$(appstreamcli validate --no-net "$metainfo" 2>&1) || { echo "$report"; fail "invalid AppStream metadata"; }

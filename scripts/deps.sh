@@ -27,6 +27,14 @@ packages=(
   # PCX files made and read by other programs (image tests and benchmark); the clipboard as
   # other programs see it
   netpbm imagemagick xclip
+  # the accessibility test walks the program's AT-SPI tree on a private session bus
+  python3-pyatspi at-spi2-core dbus
+  # the program as a Wayland client under a headless compositor
+  weston qt6-wayland
+  # a dark desktop theme for the dialogs' contrast test (qt6ct's dark colour scheme)
+  qt6ct
+  # the package check's file-manager view: MIME database, desktop database, xdg-mime, gio
+  shared-mime-info xdg-utils libglib2.0-bin
 )
 
 (($# > 0)) && packages=("$@")

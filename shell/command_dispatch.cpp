@@ -352,7 +352,10 @@ constexpr Command kCommands[] = {
     {cmd::kSaveConfiguration, SaveConfiguration},
     {cmd::kAbout, ShowAbout},
     {cmd::kHelpIndex, ShowHelpIndex},
-    {cmd::kExit, [](const CommandTarget&, int) { win::PostQuitMessage(0); }},
+    {cmd::kExit,
+     [](const CommandTarget& t, int) {
+       if (MayEndProgram(t.doc, t.window)) win::PostQuitMessage(0);
+     }},
     {cmd::kLoadPcx, LoadPcx},
     {cmd::kSavePcx, SavePcx},
     {cmd::kCopyToClipboard, [](const CommandTarget& t, int) { CopyToClipboard(t.window); }},

@@ -1,10 +1,17 @@
 #include "shell/config_file.h"
 
+#include <system_error>
+
 #include "document/message_boxes.h"
 #include "shell/config_format.h"
+#include "shell/config_location.h"
 
 void ReadConfig(GraphDocument& doc) {
-  switch (ReadConfigFile(doc, kConfigFileName)) {
+  const EnvironmentLookup environment = ProcessEnvironment();
+  const std::optional<ConfigPlace> found =
+      FindConfigFile(ConfigPlaces(kConfigFileName, environment));
+  doc.configSaveFile = ConfigSaveFile(found, kConfigFileName, environment).string();
+  switch (ReadConfigFile(doc, found ? found->file : std::filesystem::path(kConfigFileName))) {
     case win::FileError::None:
       break;
     case win::FileError::TooLarge:
@@ -18,7 +25,15 @@ void ReadConfig(GraphDocument& doc) {
 }
 
 bool WriteConfig(GraphDocument& doc) {
-  switch (WriteConfigFile(doc, kConfigFileName)) {
+  const std::filesystem::path file =
+      doc.configSaveFile.empty() ? std::filesystem::path(kConfigFileName)
+                                 : std::filesystem::path(doc.configSaveFile);
+  // The user's configuration folder may not exist yet; a failure shows as the file's.
+  if (file.has_parent_path()) {
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+  }
+  switch (WriteConfigFile(doc, file)) {
     case win::SaveError::None:
       return true;
     case win::SaveError::CannotCreate:

@@ -15,10 +15,12 @@
 #include "resources/main_menu.h"
 #include "shell/dialog_procedures.h"
 #include "document/message_boxes.h"
+#include "shell/open_given_file.h"
 #include "shell/paint_dispatch.h"
 #include "document/palette.h"
 #include "document/recovery.h"
 #include "shell/view_control.h"
+#include "editor/editor_window.h"
 #include "image/image_view.h"
 
 namespace {
@@ -129,6 +131,19 @@ win::LRESULT MainWindow::WNDPROC(win::HWND window, win::UINT message, win::WPARA
       return 0;
     case win::WM_QUERYNEWPALETTE:
       return RealizeImagePalette(window, imageReader_);
+    case win::WM_DROPFILES: {
+      // A file dropped on the window opens as one named on the command line; not while the
+      // data editor covers the graph.
+      const std::vector<std::string> files = win::TakeDroppedFiles(wParam);
+      if (!files.empty() && doc_.editorActive != 1) OpenFile(files.front());
+      return 0;
+    }
+    case win::WM_CLOSE:
+      // The close box: changed editor text is asked about first; Cancel keeps the program.
+      if (!MayEndProgram(doc_, window)) return 0;
+      return win::DefWindowProc(window, message, wParam, lParam);
+    case win::WM_QUERYENDSESSION:
+      return MayEndProgram(doc_, window) ? 1 : 0;
     default:
       return win::DefWindowProc(window, message, wParam, lParam);
   }
@@ -146,7 +161,15 @@ win::LRESULT MainWindow::OnCreate(win::HWND window) {
   win::SendMessage(editorWindow_, win::EM_LIMITTEXT, kEditorTextLimit, 0);
   imageView_.Attach(window);
   win::SetMenu(window, mainMenu_);
+  win::DragAcceptFiles(window, true);
   return 0;
+}
+
+void MainWindow::OpenFile(const std::filesystem::path& file) {
+  const CommandTarget target{doc_, window_, dialogProcs_,
+                             EditorHandles{window_, editorWindow_, mainMenu_, editorMenu_},
+                             &imageReader_, &imageView_};
+  OpenGivenFile(target, file);
 }
 
 void MainWindow::OnDestroy() {

@@ -3,6 +3,7 @@
 // two menus, the hidden edit child, the dialog procedure instances) and the recovery point
 // around message handling.
 
+#include <filesystem>
 #include <memory>
 
 #include "platform/handles.h"
@@ -30,6 +31,10 @@ class MainWindow {
   // message is shown, and the program carries on with the next message.
   win::LRESULT HandleMessage(win::HWND window, win::UINT message, win::WPARAM wParam,
                              win::LPARAM lParam);
+
+  // Opens a file given from outside (the command line, a drop on the window): a data file is
+  // loaded for the kind it names and drawn, a PCX picture shown (shell/open_given_file.h).
+  void OpenFile(const std::filesystem::path& file);
 
   [[nodiscard]] GraphDocument& Document() { return doc_; }
   [[nodiscard]] WorkingState& Working() { return working_; }

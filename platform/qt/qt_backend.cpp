@@ -2,6 +2,7 @@
 #include "platform/qt/qt_backend.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSessionManager>
 #include <QTextBlock>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -31,6 +33,8 @@
 
 #include "platform/message_box.h"
 #include "platform/resources.h"
+#include "platform/qt/qt_accessibility.h"
+#include "platform/qt/qt_appearance.h"
 #include "platform/qt/qt_dialog_keys.h"
 #include "platform/qt/qt_help_window.h"
 #include "platform/qt/qt_keys.h"
@@ -97,10 +101,33 @@ struct View {
   // The menu bar's popups, which it owns but does not delete when it is cleared.
   std::vector<QPointer<QMenu>> barPopups;
   bool shownOnce = false;
+  // Screen pixels per layer pixel: above 1 in a dialog laid out for a larger font.
+  QPointF scale{1.0, 1.0};
   // A list box: the revision of the items it shows, and whether a refresh is on its way.
   std::uint64_t listShown = ~std::uint64_t{0};
   bool listRefreshQueued = false;
 };
+
+// A rectangle of the layer in screen pixels of a view drawn at `scale`; neighbouring rectangles
+// stay neighbours.
+QRect Scaled(const gdi::Rect& r, QPointF scale) {
+  const auto x = [&](int v) { return static_cast<int>(std::lround(v * scale.x())); };
+  const auto y = [&](int v) { return static_cast<int>(std::lround(v * scale.y())); };
+  return QRect(QPoint(x(r.left), y(r.top)), QPoint(x(r.right) - 1, y(r.bottom) - 1));
+}
+
+// The scale a dialog wants for the font, reduced (not below 1) where the dialog would not fit
+// on the screen, its frame and caption included.
+QPointF FittingScale(QPointF wanted, const gdi::Rect& client) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen || client.IsEmpty()) return wanted;
+  const QRect area = screen->availableGeometry();
+  const auto fit = [](qreal want, int room, int size) {
+    return std::max<qreal>(1.0, std::min(want, static_cast<qreal>(room) / size));
+  };
+  return QPointF(fit(wanted.x(), area.width() - 16, client.Width()),
+                 fit(wanted.y(), area.height() - 48, client.Height()));
+}
 
 class QtBackend final : public Backend {
  public:
@@ -148,7 +175,9 @@ class QtBackend final : public Backend {
       PollingActive() = true;
       qApp->installEventFilter(&filter_);
       for (auto& [id, view] : views_)
-        if (view.client) view.client->setUpdatesEnabled(false);
+        // A window the compositor has not shown yet keeps its first paint (on Wayland it comes
+        // after the program may have started to compute and poll).
+        if (view.client && view.client->paintedOnce) view.client->setUpdatesEnabled(false);
     }
     if (timer_.elapsed() >= 30) {
       QCoreApplication::processEvents();
@@ -199,7 +228,7 @@ class QtBackend final : public Backend {
   void ClientChanged(HWND h, const gdi::Rect& r) override {
     auto it = views_.find(h.id);
     if (it != views_.end() && it->second.client)
-      it->second.client->update(QRect(r.left, r.top, r.Width(), r.Height()));
+      it->second.client->update(Scaled(r, it->second.scale));
   }
 
   void MenuChanged(HWND h) override;
@@ -304,6 +333,12 @@ class QtBackend final : public Backend {
   void RefreshList(HWND h);
   void Build(detail::Window& w, View& view);
   void BuildMenu(QWidget* parent, QMenu* into, QMenuBar* bar, HWND h, HMENU menu, View& view);
+  View* ViewOf(HWND h) {
+    auto it = views_.find(h.id);
+    return it == views_.end() ? nullptr : &it->second;
+  }
+  void PlaceInGroup(const detail::Window& w, View& view);
+  void NameFields(const detail::Window& dialog);
 
   std::map<std::uint32_t, View> views_;
   PollFilter filter_;
@@ -346,20 +381,74 @@ void SetWindowIcon(const detail::Window& w, QWidget* top) {
   QApplication::setWindowIcon(icon);
 }
 
-QString AccessibleName(const detail::Window& w) {
-  QString name = WithoutMnemonic(w.text);
-  if (!name.isEmpty() || !w.parent) return name;
-  // A field without text is named by the label before it, as a reader expects.
+bool IsField(const detail::Window& w) {
+  return w.builtin == Builtin::Edit || w.builtin == Builtin::ListBox;
+}
+
+bool IsNumber(const std::string& text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// The texts that label a field in its dialog: the one left of it on its line and the heading
+// above it.
+struct FieldLabels {
+  const detail::Window* left = nullptr;
+  const detail::Window* above = nullptr;
+};
+
+FieldLabels LabelsOf(const detail::Window& w) {
+  FieldLabels labels;
   auto& sys = detail::System();
   const detail::Window* parent = sys.Find(w.parent);
-  if (!parent) return name;
-  const detail::Window* label = nullptr;
+  if (!parent) return labels;
+  const gdi::Rect& f = w.rect;
   for (HWND c : parent->children) {
-    if (c == w.handle) break;
-    const detail::Window* cw = sys.Find(c);
-    if (cw && cw->builtin == Builtin::Static && !cw->text.empty()) label = cw;
+    const detail::Window* s = sys.Find(c);
+    if (!s || s->builtin != Builtin::Static || s->text.empty()) continue;
+    const gdi::Rect& r = s->rect;
+    if (r.top < f.bottom && r.bottom > f.top && r.right <= f.left + 2 &&
+        (!labels.left || r.right > labels.left->rect.right))
+      labels.left = s;
+    if (r.bottom <= f.top + 2 && r.left <= f.left + 2 && r.right > f.left &&
+        (!labels.above || r.bottom > labels.above->rect.bottom))
+      labels.above = s;
   }
-  return label ? WithoutMnemonic(label->text) : name;
+  return labels;
+}
+
+// A field is named by the text left of it, or by the heading above it; a row number left of it
+// joins the heading of its column ("X-values 3"). Alone in a dialog without labels (the prompt),
+// it is named by the dialog's caption, which asks the question. Its own text is its value.
+QString FieldName(const detail::Window& w) {
+  const auto [left, above] = LabelsOf(w);
+  if (left && above && IsNumber(left->text))
+    return WithoutMnemonic(above->text) + " " + WithoutMnemonic(left->text);
+  if (left) return WithoutMnemonic(left->text);
+  if (above) return WithoutMnemonic(above->text);
+  const detail::Window* parent = detail::System().Find(w.parent);
+  return parent ? WithoutMnemonic(parent->text) : QString();
+}
+
+QString AccessibleName(const detail::Window& w) {
+  return IsField(w) ? FieldName(w) : WithoutMnemonic(w.text);
+}
+
+// The group box whose frame holds `w` (the smallest one), if any.
+const detail::Window* GroupOf(const detail::Window& w) {
+  auto& sys = detail::System();
+  const detail::Window* parent = sys.Find(w.parent);
+  if (!parent) return nullptr;
+  const detail::Window* group = nullptr;
+  for (HWND c : parent->children) {
+    const detail::Window* cw = sys.Find(c);
+    if (!cw || cw->builtin != Builtin::Button || cw->control != ControlKind::GroupBox) continue;
+    const gdi::Rect& g = cw->rect;
+    if (w.rect.left >= g.left && w.rect.top >= g.top && w.rect.right <= g.right &&
+        w.rect.bottom <= g.bottom &&
+        (!group || g.Width() * g.Height() < group->rect.Width() * group->rect.Height()))
+      group = cw;
+  }
+  return group;
 }
 
 void QtBackend::Sync(HWND h) {
@@ -397,8 +486,9 @@ QWidget* BuildButton(const detail::Window& w, QWidget* container) {
       button = new QCheckBox(container);
       break;
     case ControlKind::GroupBox: {
+      // Its radio buttons become its children, so that a reader names the group with them; a
+      // click on the box itself goes on to the dialog (a plain box ignores it).
       auto* group = new QGroupBox(container);
-      group->setAttribute(Qt::WA_TransparentForMouseEvents);
       group->lower();
       widget = group;
       break;
@@ -438,6 +528,10 @@ void QtBackend::Build(detail::Window& w, View& view) {
   if (!(w.style & WS_CHILD)) {
     // No Qt parent: a disabled owner (a modal dialog's) would disable the dialog with it.
     auto* top = new TopWindow(h, w.builtin == Builtin::Dialog, nullptr);
+    if (w.builtin == Builtin::Dialog) {
+      view.scale = FittingScale(DialogScale(top->font()), detail::ClientRectOf(w));
+      top->client->scale = view.scale;
+    }
     if (QWidget* owner = ParentFor(w.owner)) {
       top->winId();
       owner->winId();
@@ -466,6 +560,7 @@ void QtBackend::Build(detail::Window& w, View& view) {
   auto parentIt = views_.find(w.parent.id);
   if (parentIt == views_.end() || !parentIt->second.client) return;
   QWidget* container = parentIt->second.client;
+  view.scale = parentIt->second.scale;
   QWidget* widget = nullptr;
   switch (w.builtin) {
     case Builtin::Edit:
@@ -501,6 +596,7 @@ void QtBackend::Build(detail::Window& w, View& view) {
     }
     default: {
       auto* client = new ClientView(h, container);
+      client->scale = view.scale;
       view.client = client;
       widget = client;
       break;
@@ -514,9 +610,13 @@ void QtBackend::Build(detail::Window& w, View& view) {
 
 void QtBackend::SyncTop(detail::Window& w, View& view) {
   TopWindow* top = view.top;
-  top->setWindowTitle(FromBytes(w.text));
-  top->setAccessibleName(FromBytes(w.text));
+  if (top->windowTitle() != FromBytes(w.text)) {
+    top->setWindowTitle(FromBytes(w.text));
+    top->setAccessibleName(FromBytes(w.text));
+    if (w.builtin == Builtin::Dialog) NameFields(w);
+  }
   top->setEnabled(w.enabled);
+  top->setAcceptDrops(w.acceptsFiles);
   top->syncing = true;
   auto syncBar = [](QScrollBar* bar, const detail::ScrollBarState& s) {
     bar->setRange(std::min(s.min, s.max), std::max(s.min, s.max));
@@ -530,16 +630,16 @@ void QtBackend::SyncTop(detail::Window& w, View& view) {
   // layer's client size; otherwise the window grows or shrinks by a bar at every change.
   if (top->layout()) top->layout()->activate();
   // The program's size wins unless the user is resizing the window.
-  const gdi::Rect client = detail::ClientRectOf(w);
+  const QSize client = Scaled(detail::ClientRectOf(w), view.scale).size();
   ClientView* cv = top->client;
-  if (cv->width() != client.Width() || cv->height() != client.Height()) {
+  if (cv->size() != client) {
     cv->sizing = true;
     if (!view.shownOnce) {
-      cv->resize(client.Width(), client.Height());
+      cv->resize(client);
       top->resize(top->sizeHint());  // adjustSize would cap it at two thirds of the screen
     } else {
-      top->resize(top->width() + client.Width() - cv->width(),
-                  top->height() + client.Height() - cv->height());
+      top->resize(top->width() + client.width() - cv->width(),
+                  top->height() + client.height() - cv->height());
     }
     cv->sizing = false;
   }
@@ -559,22 +659,51 @@ void QtBackend::SyncTop(detail::Window& w, View& view) {
 
 void QtBackend::SyncChild(detail::Window& w, View& view) {
   QWidget* widget = view.widget;
-  widget->setGeometry(w.rect.left, w.rect.top, w.rect.Width(), w.rect.Height());
+  if (w.control == ControlKind::RadioButton) PlaceInGroup(w, view);
+  QRect geometry = Scaled(w.rect, view.scale);
+  if (const auto* holder = dynamic_cast<QGroupBox*>(widget->parentWidget()))
+    geometry.translate(-holder->pos());
+  widget->setGeometry(geometry);
   widget->setVisible(w.visible && !w.rect.IsEmpty());
   widget->setEnabled(w.enabled);
   widget->setAccessibleName(AccessibleName(w));
+  if (IsField(w)) {
+    const FieldLabels labels = LabelsOf(w);
+    if (const detail::Window* label = labels.left ? labels.left : labels.above)
+      if (const View* labelView = ViewOf(label->handle))
+        if (auto* text = qobject_cast<QLabel*>(labelView->widget.data())) text->setBuddy(widget);
+  }
   const QString text = FromBytes(w.text);
   if (auto* label = dynamic_cast<QLabel*>(widget)) {
-    label->setText(WithoutMnemonic(w.text));
+    if (label->text() != WithoutMnemonic(w.text)) {
+      label->setText(WithoutMnemonic(w.text));
+      // Fields named by this text (a row number of a data editor's page) follow it.
+      if (const detail::Window* parent = detail::System().Find(w.parent);
+          parent && parent->builtin == Builtin::Dialog)
+        NameFields(*parent);
+    }
   } else if (auto* group = dynamic_cast<QGroupBox*>(widget)) {
     group->setTitle(WithoutMnemonic(w.text));
     group->lower();
+    // Radio buttons presented before their box join it now.
+    if (const detail::Window* parent = detail::System().Find(w.parent))
+      for (HWND c : parent->children)
+        if (const detail::Window* cw = detail::System().Find(c);
+            cw && cw->control == ControlKind::RadioButton)
+          if (View* radio = ViewOf(c); radio && radio->widget && !radio->top)
+            SyncChild(*detail::System().Find(c), *radio);
   } else if (auto* button = dynamic_cast<QAbstractButton*>(widget)) {
     button->setText(text);
     if (w.control == ControlKind::RadioButton || w.control == ControlKind::CheckBox) {
       const QSignalBlocker block(button);
       button->setCheckable(true);
-      button->setChecked(w.check != 0);
+      if (button->isChecked() != (w.check != 0)) {
+        button->setChecked(w.check != 0);
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(button, changed);
+        QAccessible::updateAccessibility(&event);
+      }
     }
   } else if (auto* list = dynamic_cast<QListWidget*>(widget)) {
     SyncList(w, view, list);
@@ -614,6 +743,23 @@ void QtBackend::SyncChild(detail::Window& w, View& view) {
     edit->setTextCursor(c);
     edit->syncing = false;
   }
+}
+
+void QtBackend::PlaceInGroup(const detail::Window& w, View& view) {
+  const detail::Window* group = GroupOf(w);
+  const View* groupView = group ? ViewOf(group->handle) : nullptr;
+  const View* parentView = ViewOf(w.parent);
+  QWidget* holder = groupView && groupView->widget ? groupView->widget.data()
+                    : parentView                   ? parentView->client.data()
+                                                   : nullptr;
+  if (!holder || view.widget->parentWidget() == holder) return;
+  view.widget->setParent(holder);  // hidden by the move; SyncChild shows it again
+}
+
+void QtBackend::NameFields(const detail::Window& dialog) {
+  for (HWND c : dialog.children)
+    if (const detail::Window* cw = detail::System().Find(c); cw && IsField(*cw))
+      if (View* v = ViewOf(c); v && v->widget) v->widget->setAccessibleName(AccessibleName(*cw));
 }
 
 void QtBackend::SyncList(detail::Window& w, View& view, QListWidget* list) {
@@ -731,6 +877,16 @@ void UseQtBackend(int& argc, char** argv) {
   // up to 10 MB by default; over an hour of use it kept growing by about 0.2 MB a minute. What
   // the program's few dialogs and menus need at once fits in far less.
   QPixmapCache::setCacheLimit(1024);
+  qt::ApplyReadableAppearance(*qApp);
+  qt::InstallAccessibility();
+  // The desktop session asks before it ends: the program may ask about unsaved work, and a
+  // refusal (Cancel) keeps the session.
+  QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, [](QSessionManager& manager) {
+    if (!manager.allowsInteraction() || !detail::HasSystem()) return;
+    const bool mayEnd = input::QueryEndSession();
+    manager.release();
+    if (!mayEnd) manager.cancel();
+  });
   InstallBackend(std::make_unique<qt::QtBackend>(std::move(app)));
   // A program should end the backend itself (ShutdownBackend) before main returns; if it
   // does not, nothing Qt-made is destroyed at exit, when Qt's own globals are gone.

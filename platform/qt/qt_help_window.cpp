@@ -1,6 +1,6 @@
 #include "platform/qt/qt_help_window.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -46,10 +46,13 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
   label->setBuddy(findField_);
   auto* next = new QPushButton("Next", findBar_);
   auto* previous = new QPushButton("Previous", findBar_);
+  findStatus_ = new QLabel(findBar_);
+  findStatus_->setObjectName("findStatus");
   bar->addWidget(label);
   bar->addWidget(findField_, 1);
   bar->addWidget(next);
   bar->addWidget(previous);
+  bar->addWidget(findStatus_);
   findBar_->hide();
   QObject::connect(findField_, &QLineEdit::returnPressed, this,
                    [this] { FindNext(QGuiApplication::keyboardModifiers() & Qt::ShiftModifier); });
@@ -64,12 +67,19 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
   QObject::connect(find, &QShortcut::activated, this, [this] { OpenFindBar(); });
   auto* again = new QShortcut(QKeySequence::FindNext, this);
   QObject::connect(again, &QShortcut::activated, this, [this] { FindNext(false); });
-  auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), findBar_);
-  close->setContext(Qt::WidgetWithChildrenShortcut);
-  QObject::connect(close, &QShortcut::activated, this, [this] {
-    findBar_->hide();
-    browser_->setFocus();
+  // Escape closes the find bar when it has the focus, else the window; Ctrl+W closes it.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  QObject::connect(escape, &QShortcut::activated, this, [this] {
+    if (findBar_->isVisible() && findBar_->isAncestorOf(QApplication::focusWidget())) {
+      findBar_->hide();
+      browser_->setFocus();
+    } else {
+      hide();
+    }
   });
+  auto* close = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this);
+  QObject::connect(close, &QShortcut::activated, this, [this] { hide(); });
+  QObject::connect(findField_, &QLineEdit::textEdited, findStatus_, &QLabel::clear);
 }
 
 void HelpWindow::SetText(const QString& markdown) {
@@ -116,6 +126,10 @@ void HelpWindow::ShowBeside(const QWidget* owner) {
   activateWindow();
 }
 
+QString HelpWindow::FindStatus() const {
+  return findStatus_->text();
+}
+
 void HelpWindow::OpenFindBar() {
   findBar_->show();
   findField_->setFocus(Qt::ShortcutFocusReason);
@@ -124,15 +138,21 @@ void HelpWindow::OpenFindBar() {
 
 bool HelpWindow::FindNext(bool backward) {
   const QString text = findField_->text();
+  findStatus_->clear();
   if (text.isEmpty()) return false;
   const QTextDocument::FindFlags flags =
       backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
   if (browser_->find(text, flags)) return true;
-  // Round the end (or the start) once.
+  // Round the end (or the start) once; the reader keeps its place when nothing is found.
+  const QTextCursor before = browser_->textCursor();
   QTextCursor cursor(browser_->document());
   cursor.movePosition(backward ? QTextCursor::End : QTextCursor::Start);
   browser_->setTextCursor(cursor);
-  return browser_->find(text, flags);
+  if (browser_->find(text, flags)) return true;
+  browser_->setTextCursor(before);
+  findStatus_->setText("Not found");
+  QApplication::beep();
+  return false;
 }
 
 }  // namespace win::qt

@@ -1,9 +1,10 @@
 #pragma once
 // The help window: the program's help text (Markdown) as formatted pages, with links from the
-// contents to the headings and a find bar (Ctrl+F).
+// contents to the headings and a find bar (Ctrl+F); Escape and Ctrl+W close it.
 
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
 class QTextBrowser;
 
@@ -21,12 +22,15 @@ class HelpWindow final : public QWidget {
   void OpenFindBar();
   [[nodiscard]] QTextBrowser* Browser() const { return browser_; }
   [[nodiscard]] QLineEdit* FindField() const { return findField_; }
+  // "Not found" after a find that found nothing, else empty.
+  [[nodiscard]] QString FindStatus() const;
 
  private:
   void NameHeadings();
   QTextBrowser* browser_;
   QWidget* findBar_;
   QLineEdit* findField_;
+  QLabel* findStatus_;
   bool placed_ = false;
 };
 

@@ -1,10 +1,15 @@
 #include "platform/qt/qt_widgets.h"
 
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QUrl>
 #include <QInputMethodEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextBlock>
+#include <cmath>
 
 #include "platform/backend.h"
 #include "platform/gdi/code_page.h"
@@ -106,9 +111,11 @@ UINT MouseMessage(Qt::MouseButton button, bool down, bool dbl) {
   return down ? (dbl ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN) : WM_LBUTTONUP;
 }
 
-POINT At(const QMouseEvent* e) {
-  const QPoint p = e->position().toPoint();
-  return POINT{p.x(), p.y()};
+// The event's position in the window's buffer.
+POINT At(const QMouseEvent* e, QPointF scale) {
+  const QPointF p = e->position();
+  return POINT{static_cast<int>(std::floor(p.x() / scale.x())),
+               static_cast<int>(std::floor(p.y() / scale.y()))};
 }
 
 bool IsModifier(int key) {
@@ -226,36 +233,48 @@ ClientView::ClientView(HWND window, QWidget* parent) : QWidget(parent), window_(
 QSize ClientView::sizeHint() const {
   if (!IsWindow(window_)) return QWidget::sizeHint();
   const gdi::Rect r = GetClientRect(window_);
-  return QSize(r.Width(), r.Height());
+  return QSize(static_cast<int>(std::lround(r.Width() * scale.x())),
+               static_cast<int>(std::lround(r.Height() * scale.y())));
 }
 
 void ClientView::paintEvent(QPaintEvent* event) {
+  paintedOnce = true;
   QPainter painter(this);
   const gdi::PixelBuffer* buffer = IsWindow(window_) ? ClientBuffer(window_) : nullptr;
   if (!buffer || buffer->Width() == 0 || buffer->Height() == 0) {
     painter.fillRect(event->rect(), Qt::white);
     return;
   }
-  // The buffer's bytes are R, G, B, 0 in memory: the RGBX8888 layout.
+  // The buffer's bytes are R, G, B, 0 in memory: the RGBX8888 layout. It is drawn through a
+  // copy in the toolkit's own RGB32 layout: drawn as it is, it came out white on Wayland's
+  // window buffers.
   const QImage image(reinterpret_cast<const uchar*>(buffer->Data()), buffer->Width(),
                      buffer->Height(), buffer->Width() * 4, QImage::Format_RGBX8888);
   painter.fillRect(rect(), Qt::white);
-  painter.drawImage(QPoint(0, 0), image);
+  if (scale == QPointF(1.0, 1.0)) {
+    const QRect part = event->rect() & image.rect();
+    painter.drawImage(part.topLeft(), image.copy(part).convertToFormat(QImage::Format_RGB32));
+  } else {
+    // Whole buffer pixels, never blended: the program's colours stay its own.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QRectF(0, 0, image.width() * scale.x(), image.height() * scale.y()),
+                      image.convertToFormat(QImage::Format_RGB32));
+  }
 }
 
 void ClientView::mousePressEvent(QMouseEvent* e) {
-  input::Mouse(window_, MouseMessage(e->button(), true, false), At(e));
+  input::Mouse(window_, MouseMessage(e->button(), true, false), At(e, scale));
 }
 void ClientView::mouseReleaseEvent(QMouseEvent* e) {
-  input::Mouse(window_, MouseMessage(e->button(), false, false), At(e));
+  input::Mouse(window_, MouseMessage(e->button(), false, false), At(e, scale));
 }
 void ClientView::mouseDoubleClickEvent(QMouseEvent* e) {
   const detail::Window* w = detail::HasSystem() ? detail::System().Find(window_) : nullptr;
   const bool wantsDouble = w && (w->classStyle & CS_DBLCLKS);
-  input::Mouse(window_, MouseMessage(e->button(), true, wantsDouble), At(e));
+  input::Mouse(window_, MouseMessage(e->button(), true, wantsDouble), At(e, scale));
 }
 void ClientView::mouseMoveEvent(QMouseEvent* e) {
-  input::Mouse(window_, WM_MOUSEMOVE, At(e));
+  input::Mouse(window_, WM_MOUSEMOVE, At(e, scale));
 }
 void ClientView::keyPressEvent(QKeyEvent* e) {
   ForwardKey(e, true);
@@ -283,13 +302,15 @@ void ClientView::resizeEvent(QResizeEvent* e) {
 
 void ClientView::ReportSize() {
   resizePending = false;
-  if (IsWindow(window_)) input::ResizeClient(window_, width(), height());
+  if (IsWindow(window_))
+    input::ResizeClient(window_, static_cast<int>(std::lround(width() / scale.x())),
+                        static_cast<int>(std::lround(height() / scale.y())));
 }
 
 // ---- TopWindow ---------------------------------------------------------------------------
 
 TopWindow::TopWindow(HWND window, bool dialog, QWidget* owner)
-    : QWidget(owner, dialog ? Qt::Dialog : Qt::Window), window_(window) {
+    : QWidget(owner, dialog ? Qt::Dialog : Qt::Window), window_(window), dialog_(dialog) {
   client = new ClientView(window, this);
   hbar = new QScrollBar(Qt::Horizontal, this);
   vbar = new QScrollBar(Qt::Vertical, this);
@@ -348,6 +369,29 @@ void TopWindow::closeEvent(QCloseEvent* event) {
   event->ignore();  // the program decides (WM_CLOSE)
   if (IsWindow(window_)) input::Close(window_);
 }
+namespace {
+
+// The local files a drag carries, as the file system names them.
+std::vector<std::string> LocalFiles(const QMimeData* data) {
+  std::vector<std::string> files;
+  if (!data || !data->hasUrls()) return files;
+  for (const QUrl& url : data->urls())
+    if (url.isLocalFile()) files.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
+  return files;
+}
+
+}  // namespace
+
+void TopWindow::dragEnterEvent(QDragEnterEvent* e) {
+  if (!LocalFiles(e->mimeData()).empty() && IsWindowEnabled(window_)) e->acceptProposedAction();
+}
+void TopWindow::dragMoveEvent(QDragMoveEvent* e) {
+  if (!LocalFiles(e->mimeData()).empty() && IsWindowEnabled(window_)) e->acceptProposedAction();
+}
+void TopWindow::dropEvent(QDropEvent* e) {
+  if (input::DropFiles(window_, LocalFiles(e->mimeData()))) e->acceptProposedAction();
+}
+
 void TopWindow::keyPressEvent(QKeyEvent* e) {
   ForwardKey(e, true);
 }

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointF>
 #include <QScrollBar>
 #include <QWidget>
 
@@ -32,6 +33,10 @@ class ClientView : public QWidget {
   // A user resize that came while the program computed; reported when it is done.
   bool resizePending = false;
   void ReportSize();
+  // Set by the first paint: the window is on the screen.
+  bool paintedOnce = false;
+  // Screen pixels per pixel of the window's buffer (a dialog enlarged for a large font).
+  QPointF scale{1.0, 1.0};
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -53,6 +58,7 @@ class TopWindow : public QWidget {
  public:
   TopWindow(HWND window, bool dialog, QWidget* owner);
   [[nodiscard]] HWND Window() const { return window_; }
+  [[nodiscard]] bool IsDialog() const { return dialog_; }
   ClientView* client = nullptr;
   QMenuBar* menuBar = nullptr;
   QScrollBar* hbar = nullptr;
@@ -63,10 +69,15 @@ class TopWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  // Files from a file manager (the window accepts drops while the program asks for them).
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void Connect(QScrollBar* bar, int which);
   HWND window_;
+  bool dialog_;
 };
 
 // Edit controls: editing keys go to the layer's edit control (which keeps the limit, undo and

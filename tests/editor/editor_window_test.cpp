@@ -12,6 +12,7 @@
 #include <string>
 
 #include "editor/editor_files.h"
+#include "platform/backend.h"
 #include "platform/clipboard.h"
 #include "platform/menu.h"
 #include "platform/message_box.h"
@@ -130,6 +131,35 @@ TEST_F(EditorTest, ExitWithCancelKeepsTheTextAndItsModifiedState) {
   EXPECT_EQ(Text(), "3 4");
   EXPECT_EQ(doc().editorModified, 1);
   EXPECT_EQ(doc().editorActive, 1);
+}
+
+// Changed text is asked about before the program ends, however it ends: Exit Program, the
+// close box, the desktop session. Cancel keeps the program running.
+TEST_F(EditorTest, EndingTheProgramAsksAboutChangedTextFirst) {
+  Menu(cmd::kEditor);
+  script().Type("7 8");
+  Menu(cmd::kEditorExit);
+  script().Answer(win::IDNO);  // the text stays in the editor, changed
+  Menu(cmd::kExit);
+  script().Answer(win::IDCANCEL);
+  Then([&] {
+    ASSERT_EQ(Boxes(), 2u);
+    EXPECT_EQ(LastBox().text, "Save Current Changes: ");
+  });
+  script().Close();
+  script().Answer(win::IDCANCEL);
+  Then([&] {
+    EXPECT_TRUE(win::IsWindow(Window()));
+    EXPECT_EQ(Boxes(), 3u);
+    EXPECT_FALSE(win::input::QueryEndSession()) << "Cancel keeps the session";
+    EXPECT_EQ(Boxes(), 4u);
+  });
+  script().Answer(win::IDCANCEL);
+  Menu(cmd::kExit);
+  script().Answer(win::IDNO);
+  Run();
+  EXPECT_EQ(Boxes(), 5u);
+  EXPECT_EQ(Text(), "7 8");
 }
 
 TEST_F(EditorTest, NewOnAModifiedUnnamedText) {

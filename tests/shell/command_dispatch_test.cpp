@@ -1,5 +1,7 @@
 // The command table: every id reaches its action.
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -12,6 +14,7 @@
 #include "tests/support/program_fixture.h"
 #include "resources/command_ids.h"
 #include "shell/config_file.h"
+#include "shell/config_format.h"
 
 namespace {
 
@@ -321,6 +324,42 @@ TEST_F(CommandTest, SaveConfigurationSavesAndSaysSo) {
   doc().backgroundColor = 1;
   ReadConfig(doc());
   EXPECT_EQ(doc().backgroundColor, 33);
+}
+
+// The package's defaults in the system folder are read without a note; Save Configuration then
+// writes into the user's folder (the system one is not the user's to change), and that file is
+// read from then on, wherever the program starts.
+TEST_F(CommandTest, SettingsFromTheSystemFolderAreSavedInTheUsersFolder) {
+  namespace fs = std::filesystem;
+  const fs::path system = fs::path(std::getenv("XDG_CONFIG_DIRS")) / "vortelin" / "vortelin.cfg";
+  const fs::path user = fs::path(std::getenv("XDG_CONFIG_HOME")) / "vortelin" / "vortelin.cfg";
+  fs::create_directories(system.parent_path());
+  doc().backgroundColor = 21;
+  ASSERT_EQ(WriteConfigFile(doc(), system), win::SaveError::None);
+  doc().backgroundColor = 1;
+  const std::size_t boxes = backend().MessageBoxes().size();
+  ReadConfig(doc());
+  EXPECT_EQ(doc().backgroundColor, 21);
+  EXPECT_EQ(backend().MessageBoxes().size(), boxes) << "no note about a missing file";
+  doc().backgroundColor = 40;
+  Command(cmd::kSaveConfiguration);
+  EXPECT_EQ(backend().MessageBoxes().back().text, "Program Settings Saved...");
+  EXPECT_TRUE(fs::is_regular_file(user));
+  EXPECT_FALSE(fs::exists("vortelin.cfg")) << "nothing in the current folder";
+  GraphDocument fromSystem;
+  ASSERT_EQ(ReadConfigFile(fromSystem, system), win::FileError::None);
+  EXPECT_EQ(fromSystem.backgroundColor, 21) << "the system file is left alone";
+  doc().backgroundColor = 1;
+  ReadConfig(doc());
+  EXPECT_EQ(doc().backgroundColor, 40);
+  // A file in the current folder still comes first, and is saved there.
+  ASSERT_EQ(WriteConfigFile(fromSystem, "vortelin.cfg"), win::SaveError::None);
+  ReadConfig(doc());
+  EXPECT_EQ(doc().backgroundColor, 21);
+  doc().backgroundColor = 50;
+  ASSERT_TRUE(WriteConfig(doc()));
+  ASSERT_EQ(ReadConfigFile(fromSystem, "vortelin.cfg"), win::FileError::None);
+  EXPECT_EQ(fromSystem.backgroundColor, 50);
 }
 
 TEST_F(CommandTest, AboutHelpScrollBarsAndExit) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "document/graph_document.h"
 #include "document/palette.h"
@@ -104,11 +105,11 @@ TEST(QtMainWindow, EditorsExitQuestionIsAnsweredByYOrN) {
     const win::HWND window = program->Window();
     StoreText(document->editorFileName, "notes.dat");
     win::PostMessage(window, win::WM_COMMAND, cmd::kEditor, 0);
-    QString question;
+    QString question, exitQuestion;
     bool done = false;
     using demo::QtRobot;
     {
-      QtRobot robot({
+      std::vector<QtRobot::Step> steps{
           [&] {
             auto* edit = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
             if (!edit || !edit->isVisible()) return false;
@@ -134,7 +135,18 @@ TEST(QtMainWindow, EditorsExitQuestionIsAnsweredByYOrN) {
             win::PostMessage(window, win::WM_COMMAND, cmd::kExit, 0);
             return true;
           },
-      });
+      };
+      // Text left unsaved is asked about once more before the program ends; N ends it.
+      if (c.key == Qt::Key_N)
+        steps.push_back([&] {
+          auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+          if (!box || !box->isVisible()) return false;
+          exitQuestion = box->text();
+          QWidget* focus = QApplication::focusWidget();
+          PressKey(focus ? focus : box, Qt::Key_N, "n");
+          return true;
+        });
+      QtRobot robot(std::move(steps));
       EXPECT_EQ(RunMessageLoop(*program), 0);
       done = robot.Done() && !robot.timedOut;
     }
@@ -142,6 +154,9 @@ TEST(QtMainWindow, EditorsExitQuestionIsAnsweredByYOrN) {
     win::ShutdownBackend();
     EXPECT_TRUE(done);
     EXPECT_EQ(question, "Save Current Changes: notes.dat");
+    if (c.key == Qt::Key_N) {
+      EXPECT_EQ(exitQuestion, "Save Current Changes: notes.dat");
+    }
     EXPECT_EQ(ReadFile("notes.dat"), c.fileAfter);
     EXPECT_EQ(document->editorActive, 0);
   }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -29,6 +30,10 @@ class ProgramTest : public ::testing::Test {
     std::filesystem::remove_all(directory_);
     std::filesystem::create_directories(directory_);
     std::filesystem::current_path(directory_);
+    // The configuration folders of the test's own, so that no file of the machine's user or of
+    // an installed package takes part.
+    ::setenv("XDG_CONFIG_HOME", (directory_ / "user-config").c_str(), 1);
+    ::setenv("XDG_CONFIG_DIRS", (directory_ / "system-config").c_str(), 1);
     win::ClearResources();
     backend_ = &win::UseHeadlessBackend();
     document_ = std::make_unique<GraphDocument>();

@@ -11,6 +11,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextTable>
+#include <QtTest/QTest>
 #include <cstdlib>
 #include <set>
 
@@ -134,8 +135,10 @@ TEST_F(QtDesktop, HelpShowsFormattedPagesWithWorkingContentsAndFind) {
   EXPECT_TRUE(headings.contains("KEYS AND MOUSE"));
   EXPECT_TRUE(headings.contains("EXPRESSIONS"));
   EXPECT_GE(listItems, 10);
-  EXPECT_EQ(tables.size(), 3u);
-  EXPECT_EQ(links.size(), 5u);
+  EXPECT_TRUE(headings.contains("PRINTING"));
+  EXPECT_TRUE(headings.contains("WHERE SETTINGS LIVE"));
+  EXPECT_EQ(tables.size(), 4u);
+  EXPECT_EQ(links.size(), 10u);
   for (const QString& link : links) EXPECT_TRUE(anchors.contains(link)) << link.toStdString();
   // Ctrl+F finds, and finds again round the end.
   help->OpenFindBar();
@@ -144,9 +147,42 @@ TEST_F(QtDesktop, HelpShowsFormattedPagesWithWorkingContentsAndFind) {
     EXPECT_TRUE(help->FindNext());
     EXPECT_EQ(help->Browser()->textCursor().selectedText(), "LOG10");
   }
+  EXPECT_EQ(help->FindStatus(), "");
+  // A find without result says so and leaves the reader where it was.
+  const int before = help->Browser()->textCursor().position();
   help->FindField()->setText("no such words");
   EXPECT_FALSE(help->FindNext());
+  EXPECT_EQ(help->FindStatus(), "Not found");
+  EXPECT_EQ(help->Browser()->textCursor().position(), before);
+  help->FindField()->setText("log10");
+  EXPECT_TRUE(help->FindNext());
+  EXPECT_EQ(help->FindStatus(), "");
   ASSERT_TRUE(WinHelp(HWND{}, kHelpFileName, HELP_QUIT, 0));
+  EXPECT_FALSE(help->isVisible());
+}
+
+// Escape closes the find bar first, then the window; Ctrl+W closes the window at once.
+TEST_F(QtDesktop, EscapeAndCtrlWCloseTheHelpWindow) {
+  const auto open = [] {
+    EXPECT_TRUE(WinHelp(HWND{}, kHelpFileName, HELP_INDEX, 0));
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* h = dynamic_cast<qt::HelpWindow*>(w); h && h->isVisible()) {
+        h->activateWindow();
+        QApplication::processEvents();
+        return h;
+      }
+    return static_cast<qt::HelpWindow*>(nullptr);
+  };
+  qt::HelpWindow* help = open();
+  ASSERT_NE(help, nullptr);
+  help->OpenFindBar();
+  QTest::keyClick(help->FindField(), Qt::Key_Escape);
+  EXPECT_TRUE(help->isVisible()) << "the first Escape closes the find bar";
+  EXPECT_FALSE(help->FindField()->isVisible());
+  QTest::keyClick(help->Browser(), Qt::Key_Escape);
+  EXPECT_FALSE(help->isVisible());
+  ASSERT_EQ(open(), help);
+  QTest::keyClick(help->Browser(), Qt::Key_W, Qt::ControlModifier);
   EXPECT_FALSE(help->isVisible());
 }
 
