@@ -18,6 +18,10 @@
 #include "platform/resources.h"
 #include "platform/window.h"
 
+namespace gdi {
+class VectorRecording;
+}
+
 namespace win::detail {
 
 // What a window is, for the layer's built-in behaviour and for the backends' views.
@@ -69,6 +73,7 @@ struct Window {
   std::vector<HWND> children;  // in creation order
 
   std::shared_ptr<gdi::PixelBuffer> client;
+  std::shared_ptr<gdi::VectorRecording> recording;  // RecordClientDrawing
   gdi::Rect invalid;  // empty when valid
   bool erase = false;
 

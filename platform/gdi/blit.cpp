@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/gdi/raster.h"
+#include "platform/gdi/vector_emit.h"
 
 namespace gdi {
 
@@ -93,6 +94,7 @@ bool PatBlt(DeviceContext& dc, int x, int y, int width, int height, RasterOp rop
   brush.paintGaps = true;
   if (index == 0xF0) {
     raster::FillRect(*surface, c, brush);
+    if (!c.IsEmpty()) vector::RecordFill(*surface, VectorPath().AddRect(c), brush);
     return true;
   }
   const PatternSource pattern{brush};
@@ -104,6 +106,8 @@ bool PatBlt(DeviceContext& dc, int x, int y, int width, int height, RasterOp rop
       row[xx] = mono ? dc.DeviceColor(v) : v;
     }
   }
+  // The result depends on what was there: on a vector device it goes as the pixels it left.
+  vector::RecordPixels(*surface, c);
   return true;
 }
 
@@ -184,6 +188,7 @@ bool StretchBlt(DeviceContext& dst, int x, int y, int width, int height, const D
       row[xx] = dstMono ? dst.DeviceColor(v) : v;
     }
   }
+  vector::RecordPixels(*surface, c);
   return true;
 }
 

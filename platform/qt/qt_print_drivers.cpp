@@ -11,6 +11,7 @@
 #include <QPrinterInfo>
 
 #include "platform/files.h"
+#include "platform/vector/vector_painter.h"
 
 namespace win::qt {
 namespace {
@@ -66,6 +67,21 @@ class PdfDriver final : public PrintDriver {
     }
     ++pages_;
     DrawPage(painter_, page, QRect(0, 0, writer_->width(), writer_->height()));
+    return keepGoing();
+  }
+
+  bool TakesVectors() const override { return true; }
+
+  bool SendVectorPage(const gdi::VectorRecording& page, const gdi::PixelBuffer&,
+                      const std::function<bool()>& keepGoing) override {
+    if (!writer_ || !keepGoing()) return false;
+    if (pages_ == 0) {
+      if (!painter_.begin(writer_.get())) return false;
+    } else if (!writer_->newPage()) {
+      return false;
+    }
+    ++pages_;
+    vector_output::PaintRecording(painter_, page, vector_output::TextMode::Glyphs);
     return keepGoing();
   }
 
@@ -127,6 +143,22 @@ class CupsDriver final : public PrintDriver {
     }
     ++pages_;
     DrawPage(painter_, page, QRect(0, 0, format_.width, format_.height));
+    return keepGoing();
+  }
+
+  // The printer gets vector pages and rasterises them at its own resolution.
+  bool TakesVectors() const override { return true; }
+
+  bool SendVectorPage(const gdi::VectorRecording& page, const gdi::PixelBuffer&,
+                      const std::function<bool()>& keepGoing) override {
+    if (!keepGoing()) return false;
+    if (pages_ == 0) {
+      if (!painter_.begin(&printer_)) return false;
+    } else if (!printer_.newPage()) {
+      return false;
+    }
+    ++pages_;
+    vector_output::PaintRecording(painter_, page, vector_output::TextMode::Glyphs);
     return keepGoing();
   }
 

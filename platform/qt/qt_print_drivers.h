@@ -1,7 +1,7 @@
 #pragma once
-// Print drivers through Qt: "pdf" (a PDF file at the port path, written by Qt's PDF writer,
-// each page the page's pixels at 300 dpi) and "cups" (a queue of the system's CUPS spooler,
-// named by the device part, printed through Qt Print Support). No Qt in this header.
+// Print drivers through Qt: "pdf" (a PDF file at the port path, written by Qt's PDF writer)
+// and "cups" (a queue of the system's CUPS spooler, named by the device part, printed through
+// Qt Print Support). Both take vector pages in 300 dpi device units (platform/vector). No Qt in this header.
 
 #include <memory>
 #include <optional>
