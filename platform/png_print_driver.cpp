@@ -1,5 +1,6 @@
 #include "platform/png_print_driver.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -43,7 +44,10 @@ class PngPrintDriver final : public PrintDriver {
     if (!keepGoing()) return false;
     const std::filesystem::path path = NextFreeName();
     if (path.empty()) return false;
-    if (!gdi::WritePng(page, path.string()).ok) return false;
+    if (!gdi::WritePng(format_.marginX > 0 || format_.marginY > 0 ? OnSheet(page) : page,
+                       path.string())
+             .ok)
+      return false;
     written_.push_back(path);
     return keepGoing();
   }
@@ -60,6 +64,15 @@ class PngPrintDriver final : public PrintDriver {
   }
 
  private:
+  // The printable area placed on the whole sheet.
+  [[nodiscard]] gdi::PixelBuffer OnSheet(const gdi::PixelBuffer& page) const {
+    gdi::PixelBuffer sheet(page.Width() + 2 * format_.marginX,
+                           page.Height() + 2 * format_.marginY, gdi::kWhite);
+    for (int y = 0; y < page.Height(); ++y)
+      std::copy_n(page.Row(y).data(), page.Width(), &sheet.At(format_.marginX, y + format_.marginY));
+    return sheet;
+  }
+
   std::filesystem::path NextFreeName() const {
     for (int n = 1; n <= 9999; ++n) {
       char name[32];
@@ -105,8 +118,10 @@ std::unique_ptr<PrintDriver> MakePngPrintDriver(std::string_view device, std::st
   PageFormat format{width, height, dpiX, dpiY};
   if (width == 0) {
     const PageFormat paper = DefaultPageFormat(dpiX);
-    format.width = paper.width;
-    format.height = paper.height * dpiY / dpiX;
+    format.marginX = static_cast<int>(kDefaultMarginMillimetres * dpiX / 25.4 + 0.5);
+    format.marginY = static_cast<int>(kDefaultMarginMillimetres * dpiY / 25.4 + 0.5);
+    format.width = paper.width - 2 * format.marginX;
+    format.height = paper.height * dpiY / dpiX - 2 * format.marginY;
   }
   return std::make_unique<PngPrintDriver>(format, bands, std::filesystem::path(port));
 }

@@ -178,7 +178,9 @@ std::string SystemDefaultPrinter() {
 
 PrinterSetupResult PrinterSetupDialog(HWND owner, std::string_view device, std::string_view driver,
                                       std::string_view port) {
-  if (!IsPrintDriver(driver)) return PrinterSetupResult::NoDriver;
+  const bool choosesAnyway =
+      detail::HasSystem() && detail::System().backend().ChoosesPrintersFromNothing();
+  if (!IsPrintDriver(driver) && !choosesAnyway) return PrinterSetupResult::NoDriver;
   const std::optional<std::string> entry =
       detail::System().backend().PrinterSetup(owner, device, driver, port);
   if (!entry) return PrinterSetupResult::Unchanged;

@@ -31,12 +31,18 @@ enum : int {
 constexpr int SP_APPABORT = -2;
 constexpr int SP_ERROR = -1;
 
+// The page a printer context draws on: the printable area of the sheet.
 struct PageFormat {
   int width = 0;  // pixels
   int height = 0;
   int dpiX = 300;
   int dpiY = 300;
+  int marginX = 0;  // where the printable area begins on the sheet (left and right margin)
+  int marginY = 0;  // (top and bottom margin)
 };
+
+// The margins of a page that no printer reports (pdf and png drivers), in millimetres.
+constexpr int kDefaultMarginMillimetres = 10;
 
 // A4 or Letter at `dpi`, chosen by the locale's paper (LC_PAPER, LC_ALL, LANG: US and Canada
 // use Letter).
@@ -132,8 +138,9 @@ class PrinterDC {
 
 // SaveFailed: the choice could not be written to the profile, which keeps its old entry.
 enum class PrinterSetupResult { NoDriver, Unchanged, Changed, SaveFailed };
-// The printer configuration the platform offers for the printer of the entry; a choice the
-// user confirms is written back to the profile's "device" entry of section "windows".
+// The printer configuration the platform offers for the printer of the entry (a backend that
+// lists the printers offers it also without a usable entry); a choice the user confirms is
+// written back to the profile's "device" entry of section "windows".
 PrinterSetupResult PrinterSetupDialog(HWND owner, std::string_view device, std::string_view driver,
                                       std::string_view port);
 

@@ -35,6 +35,7 @@
 #include "platform/qt/qt_help_window.h"
 #include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_print_drivers.h"
+#include "platform/qt/qt_printer_setup.h"
 #include "platform/qt/qt_widgets.h"
 #include "platform/window_system.h"
 
@@ -226,6 +227,7 @@ class QtBackend final : public Backend {
     EndPolling();
     return RunPrinterSetupDialog(ParentFor(owner), device, driver, port);
   }
+  bool ChoosesPrintersFromNothing() override { return true; }
 
   void WindowCreated(HWND h) override { Sync(h); }
   void WindowChanged(HWND h) override { Sync(h); }

@@ -4,13 +4,10 @@
 // Qt Print Support). Both take vector pages in 300 dpi device units (platform/vector). No Qt in this header.
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/printer.h"
-
-class QWidget;
 
 namespace win::qt {
 
@@ -21,11 +18,5 @@ namespace win::qt {
                                                              std::string_view port);
 // The system's default CUPS queue as "queue,cups,queue", or empty text.
 [[nodiscard]] std::string DefaultCupsPrinter();
-// Qt's print dialog for the printer of the entry (a CUPS queue, or a PDF file); the new entry
-// when the user confirms.
-[[nodiscard]] std::optional<std::string> RunPrinterSetupDialog(QWidget* parent,
-                                                               std::string_view device,
-                                                               std::string_view driver,
-                                                               std::string_view port);
 
 }  // namespace win::qt
