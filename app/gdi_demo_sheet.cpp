@@ -87,7 +87,8 @@ Brush PatternBrush(int k) {
   return CreatePatternBrush(bm);  // the bitmap goes right after, as the program does
 }
 
-void DrawPrimitives(DeviceContext& dc, int x0, int y0) {
+// Returns where the next row starts.
+int DrawLineSamples(DeviceContext& dc, int x0, int y0) {
   Caption(dc, x0, y0, "Lines: width 0, width 4, dotted opaque, dotted transparent, fan");
   const int y = y0 + 24;
   {
@@ -123,10 +124,11 @@ void DrawPrimitives(DeviceContext& dc, int x0, int y0) {
     }
   }
 
-  const int y2 = y + 70;
-  Caption(dc, x0, y2, "Rectangle, polygons (alternate, winding), 3-D box, ellipse, arcs, pies");
-  const int s = y2 + 24;
-  ScopedPen outline(dc, PS_SOLID, 0, kBlack);
+  return y + 70;
+}
+
+// Drawn with the outline pen of the caller; returns where the next row starts.
+int DrawShapeSamples(DeviceContext& dc, int x0, int s) {
   {
     ScopedBrush b(dc, CreateSolidBrush(Pal(11)));
     Rectangle(dc, x0, s, x0 + 70, s + 60);
@@ -162,7 +164,10 @@ void DrawPrimitives(DeviceContext& dc, int x0, int y0) {
     Pie(dc, x0 + 570, s, x0 + 630, s + 60, x0 + 630, s + 30, x0 + 600, s + 60);
   }
 
-  const int y3 = s + 80;
+  return s + 80;
+}
+
+void DrawBlitSamples(DeviceContext& dc, int x0, int y3) {
   Caption(dc, x0, y3, "Flood fill, PatBlt DSTINVERT, BitBlt SRCINVERT, StretchDIBits, clip");
   const int f = y3 + 24;
   {
@@ -246,6 +251,14 @@ void DrawPrimitives(DeviceContext& dc, int x0, int y0) {
     }
     RestoreDC(dc, -1);
   }
+}
+
+void DrawPrimitives(DeviceContext& dc, int x0, int y0) {
+  const int y2 = DrawLineSamples(dc, x0, y0);
+  Caption(dc, x0, y2, "Rectangle, polygons (alternate, winding), 3-D box, ellipse, arcs, pies");
+  ScopedPen outline(dc, PS_SOLID, 0, kBlack);  // also for the row below
+  const int y3 = DrawShapeSamples(dc, x0, y2 + 24);
+  DrawBlitSamples(dc, x0, y3);
 }
 
 void DrawCodeGrid(DeviceContext& dc, int x0, int y0, int stockFont, const std::string& title) {

@@ -1,7 +1,7 @@
 // VORTELIN: the program on the Qt backend.
 //
-// The program reads no command line. One option exists for the window smoke test only:
-// --smoke-test reports on standard output when the first frame is painted (with the start-up
+// The command line is read before Qt starts, so that --help and --version need no display (see
+// ProgramUsage()). One more option exists for the window smoke test only: --smoke-test reports on standard output when the first frame is painted (with the start-up
 // time and whether the start screen's circle is in it), and the live drawing objects and
 // windows before the start and after the end, which must match (the monkey test checks them).
 
@@ -10,13 +10,16 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <string_view>
+#include <string>
+#include <vector>
 
+#include "app/program_options.h"
 #include "platform/backend.h"
 #include "platform/gdi/objects.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/window.h"
 #include "document/graph_document.h"
+#include "shell/program_document.h"
 #include "document/palette.h"
 #include "shell/win_main.h"
 
@@ -45,7 +48,21 @@ int main(int argc, char** argv) {
   // keeps them out of the heap, so their memory goes back to the system when they are freed;
   // with the default moving threshold the heap kept about 5 MB more after a few minutes of use.
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-  const bool smokeTest = argc > 1 && std::string_view(argv[1]) == "--smoke-test";
+  const ProgramOptions options = ParseProgramArguments(std::vector<std::string>(argv + 1, argv + argc));
+  switch (options.action) {
+    case ProgramAction::Help:
+      std::fputs(ProgramUsage(), stdout);
+      return 0;
+    case ProgramAction::Version:
+      std::printf("vortelin %s\n", ProgramVersion());
+      return 0;
+    case ProgramAction::UsageError:
+      std::fprintf(stderr, "vortelin: %s\n", options.usageError.c_str());
+      return 2;
+    case ProgramAction::Run:
+      break;
+  }
+  const bool smokeTest = options.smokeTest;
   win::UseQtBackend(argc, argv);
   if (smokeTest) PrintLiveObjects("at start");
 

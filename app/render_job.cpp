@@ -6,6 +6,7 @@
 #include <map>
 
 #include "document/fixed_text.h"
+#include "resources/graph_kinds.h"
 
 namespace {
 
@@ -13,17 +14,17 @@ constexpr int kLastPaletteIndex = 63;
 
 struct GraphName {
   std::string_view name;
-  DisplayState kind;
+  GraphKind kind;
 };
 constexpr std::array<GraphName, 8> kGraphNames = {{
-    {"f2d", display::kDrawF2D},
-    {"g3d", display::kDrawG3D},
-    {"xy", display::kDrawXYLine},
-    {"polar", display::kDrawPolar},
-    {"log", display::kDrawLog},
-    {"area", display::kDrawArea},
-    {"bar", display::kDrawBar},
-    {"pie", display::kDrawPie},
+    {"f2d", GraphKind::kF2D},
+    {"g3d", GraphKind::kG3D},
+    {"xy", GraphKind::kXYLine},
+    {"polar", GraphKind::kPolar},
+    {"log", GraphKind::kLog},
+    {"area", GraphKind::kArea},
+    {"bar", GraphKind::kBar},
+    {"pie", GraphKind::kPie},
 }};
 
 std::optional<double> ReadReal(std::string_view text) {
@@ -72,9 +73,9 @@ class Parser {
   ParsedCommandLine Run() {
     while (next_ < args_.size() && result_.usageError.empty()) Option(args_[next_++]);
     if (!result_.usageError.empty()) return result_;
-    if (jobLine_ && (result_.jobsPath || result_.help))
-      return Fail("--jobs and --help cannot stand in a jobs file");
-    const bool oneJob = !result_.jobsPath && !result_.help;
+    if (jobLine_ && (result_.jobsPath || result_.help || result_.version))
+      return Fail("--jobs, --help and --version cannot stand in a jobs file");
+    const bool oneJob = !result_.jobsPath && !result_.help && !result_.version;
     if (result_.job.output.empty() && oneJob) return Fail("no output file (-o FILE)");
     const RenderJob& job = result_.job;
     if (oneJob && job.graph == 0 && !job.dataPath && job.expressions.empty())
@@ -106,6 +107,8 @@ class Parser {
     RenderJob& job = result_.job;
     if (option == "--help" || option == "-h") {
       result_.help = true;
+    } else if (option == "--version") {
+      result_.version = true;
     } else if (option == "--auto" || option == "--manual") {
       const std::int16_t on = option == "--auto" ? 1 : 0;
       job.settings.push_back([on](GraphDocument& doc) { doc.autoScaling = on; });
@@ -230,7 +233,10 @@ class Parser {
 
   void Graph(std::string_view value) {
     for (const GraphName& g : kGraphNames)
-      if (g.name == value) return void(result_.job.graph = g.kind);
+      if (g.name == value) {
+        result_.job.graph = static_cast<DisplayState>(DrawId(g.kind));
+        return;
+      }
     Fail("--graph takes f2d, g3d, xy, polar, log, area, bar or pie");
   }
 
@@ -345,6 +351,7 @@ Output:
   --jobs FILE          one command line per line (blank lines and lines starting with # are
                        skipped); the options given before --jobs apply to every job
   --help               this text
+  --version            the version
 
 Exit status: 0 done; 1 the program reported an error (a syntax or math error, a data file
 message: its text is on standard error, and no output file is written); 2 a usage error.

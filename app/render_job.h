@@ -33,11 +33,13 @@ struct ParsedCommandLine {
   RenderJob job;
   std::optional<std::string> jobsPath;
   bool help = false;
+  bool version = false;
   std::string usageError;  // non-empty: the command line cannot be used
 };
 
-// Reads the options of `args` (without the program name). With `jobLine`, --jobs and --help are
-// not allowed and -o is required; otherwise -o is required unless --jobs or --help is given.
+// Reads the options of `args` (without the program name). With `jobLine`, --jobs, --help and
+// --version are not allowed and -o is required; otherwise -o is required unless one of them is
+// given.
 [[nodiscard]] ParsedCommandLine ParseRenderArguments(const std::vector<std::string>& args,
                                                      bool jobLine = false);
 

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "app/batch_renderer.h"
+#include "app/program_options.h"
 #include "app/render_document.h"
 #include "app/render_job.h"
 #include "app/render_output.h"
 #include "platform/files.h"
+#include "shell/program_document.h"
 
 namespace {
 
@@ -80,12 +82,15 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const ParsedCommandLine parsed = ParseRenderArguments(args);
   if (!parsed.usageError.empty()) {
-    std::fprintf(stderr, "vortelin-render: %s\nTry vortelin-render --help.\n",
-                 parsed.usageError.c_str());
+    std::fprintf(stderr, "vortelin-render: %s\n", parsed.usageError.c_str());
     return kUsageError;
   }
   if (parsed.help) {
     std::fputs(RenderUsage(), stdout);
+    return kDone;
+  }
+  if (parsed.version) {
+    std::printf("vortelin-render %s\n", ProgramVersion());
     return kDone;
   }
   if (parsed.jobsPath) {

@@ -1,3 +1,3 @@
 vortelin_add_bench(bench_charts
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/charts.cpp
-  LIBS vortelin_data_graphs vortelin_text vortelin_shell vortelin_headless)
+  LIBS vortelin_program vortelin_headless)

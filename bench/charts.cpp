@@ -18,6 +18,7 @@
 #include "platform/gdi/objects.h"
 #include "platform/gdi/shapes.h"
 #include "platform/headless/headless_backend.h"
+#include "shell/graph_renderers.h"
 #include "document/fill_brushes.h"
 #include "document/palette.h"
 
@@ -34,6 +35,13 @@ std::unique_ptr<GraphDocument> Load(const char* file, Loader load, DisplayState 
   contents << in.rdbuf();
   load(*doc, contents.str(), kind);
   return doc;
+}
+
+// The kind drawn as the paint draws it: the renderer, its title and annotations.
+Renderer KindRenderer(DisplayState kind) {
+  return [kind](GraphDocument& d, gdi::DeviceContext& dc, const BrushSet& b) {
+    DrawGraphOfKind(d, dc, dc.Target().Bounds(), b, kind, ScreenColors(d));
+  };
 }
 
 void Paint(benchmark::State& state, GraphDocument& doc, std::int16_t fillStyle,
@@ -56,46 +64,31 @@ void Paint(benchmark::State& state, GraphDocument& doc, std::int16_t fillStyle,
 void BM_Bar(benchmark::State& state) {
   auto doc = Load("BAR3.DAT", LoadBarData, display::kDrawBar);
   doc->style3D = static_cast<std::int16_t>(state.range(0));
-  Paint(state, *doc, kFillSolid, [](GraphDocument& d, gdi::DeviceContext& dc, const BrushSet& b) {
-    DrawBarGraph(d, dc, dc.Target().Bounds(), b, d.chartValues, d.samplesPerGroup,
-                 TextOf(d.mainTitle), d.itemTitles, d.legendTitles, d.barGroupCount, d.style3D,
-                 d.colorSlots[0], d.autoScaling);
-  });
+  Paint(state, *doc, kFillSolid, KindRenderer(display::kDrawBar));
 }
 BENCHMARK(BM_Bar)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_Pie(benchmark::State& state) {
   auto doc = Load("PIE.DAT", LoadPieData, display::kDrawPie);
   doc->printPhase = static_cast<std::int16_t>(state.range(0));
-  Paint(state, *doc, kFillSolid, [](GraphDocument& d, gdi::DeviceContext& dc, const BrushSet& b) {
-    DrawPieGraph(d, dc, dc.Target().Bounds(), b, d.chartValues, d.colorSlots[0], d.sliceCount,
-                 TextOf(d.mainTitle), d.pieRadius, d.showPercentages);
-  });
+  Paint(state, *doc, kFillSolid, KindRenderer(display::kDrawPie));
 }
 BENCHMARK(BM_Pie)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);  // screen, direct print
 
 void BM_Polar(benchmark::State& state) {
   auto doc = Load("POLAR.DAT", LoadPointData, display::kDrawPolar);
-  Paint(state, *doc, kFillSolid, [](GraphDocument& d, gdi::DeviceContext& dc, const BrushSet&) {
-    DrawPolarGraph(d, dc, dc.Target().Bounds(), d.colorSlots[0], d.colorSlots[1], 1,
-                   TextOf(d.mainTitle), d.connectLines, d.pointCount, d.showGrid,
-                   d.polarInputFormat);
-  });
+  Paint(state, *doc, kFillSolid, KindRenderer(display::kDrawPolar));
 }
 BENCHMARK(BM_Polar)->Unit(benchmark::kMillisecond);
 
 void BM_Log(benchmark::State& state) {
   auto doc = Load("LOG.DAT", LoadPointData, display::kDrawLog);
-  Paint(state, *doc, kFillSolid, [](GraphDocument& d, gdi::DeviceContext& dc, const BrushSet&) {
-    DrawLogGraph(d, dc, dc.Target().Bounds(), d.logStyle, d.pointCount, d.colorSlots[0],
-                 d.colorSlots[1], 1, TextOf(d.mainTitle), d.connectLines);
-  });
+  Paint(state, *doc, kFillSolid, KindRenderer(display::kDrawLog));
 }
 BENCHMARK(BM_Log)->Unit(benchmark::kMillisecond);
 
 void DrawArea(GraphDocument& d, gdi::DeviceContext& dc, const BrushSet& b) {
-  DrawAreaGraph(d, dc, dc.Target().Bounds(), b, d.pointCount, d.colorSlots[0], d.showSymbols,
-                TextOf(d.mainTitle), TextOf(d.horizontalTitle), TextOf(d.verticalTitle));
+  DrawGraphOfKind(d, dc, dc.Target().Bounds(), b, display::kDrawArea, ScreenColors(d));
 }
 
 void BM_Area(benchmark::State& state) {

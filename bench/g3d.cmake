@@ -1,3 +1,1 @@
-if(TARGET vortelin_function_plots)
-  vortelin_add_bench(bench_g3d SOURCES ${CMAKE_CURRENT_LIST_DIR}/g3d.cpp LIBS vortelin_function_plots)
-endif()
+vortelin_add_bench(bench_g3d SOURCES ${CMAKE_CURRENT_LIST_DIR}/g3d.cpp LIBS vortelin_program)

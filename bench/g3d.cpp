@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "function_plots/g3d_surface.h"
+#include "shell/graph_renderers.h"
 #include "platform/gdi/device_context.h"
 #include "document/palette.h"
 #include "tests/support/recording_backend.h"
@@ -18,14 +19,14 @@ void BM_G3DPaint(benchmark::State& state) {
   ResetDocumentDefaults(*doc);
   StoreText(doc->mainTitle, "G(X,Y) = SIN(X)*COS(Y)");
   StoreText(doc->expressions[0], "SIN(X)*COS(Y)");
-  const auto accuracy = static_cast<std::int16_t>(state.range(0));
+  doc->g3dAccuracy = static_cast<std::int16_t>(state.range(0));
+  doc->showGrid = 1;  // the frame
+  doc->bandColoring = 1;
   gdi::PixelBuffer pixels(1024, 768);
   for (auto _ : state) {
     pixels.Fill(PaletteColor(doc->backgroundColor));
     gdi::DeviceContext dc(pixels);
-    DrawG3DSurface(*doc, dc, pixels.Bounds(), doc->expressions[0], doc->xMin, doc->xMax, doc->yMin,
-                   doc->yMax, doc->zMin, doc->zMax, doc->colorSlots[0], doc->colorSlots[1], 1,
-                   TextOf(doc->mainTitle), accuracy, 1);
+    DrawGraphOfKind(*doc, dc, pixels.Bounds(), BrushSet{}, display::kDrawG3D, ScreenColors(*doc));
     benchmark::DoNotOptimize(pixels.Data());
   }
   win::ShutdownBackend();

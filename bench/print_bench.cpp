@@ -15,6 +15,7 @@
 #include "document/fixed_text.h"
 #include "document/graph_document.h"
 #include "platform/qt/qt_print_drivers.h"
+#include "printing/print_band.h"
 #include "shell/print_dispatch.h"
 #include "tests/support/recording_backend.h"
 
@@ -38,7 +39,7 @@ void FillDocument(GraphDocument& doc) {
   for (int i = 1; i <= 18; ++i) doc.chartValues[i] = 1 + (i * 7) % 11;
   doc.g3dAccuracy = kAccuracyHigh;
   doc.printMono = 0;
-  doc.printType = 4;
+  doc.printType = kPrintDirect;
 }
 
 // The pdf driver fed the page's pixels instead of its vectors.

@@ -1,3 +1,3 @@
 vortelin_add_bench(bench_xy_f2d
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/xy_f2d.cpp
-  LIBS vortelin_function_plots vortelin_data_graphs vortelin_text vortelin_shell vortelin_platform)
+  LIBS vortelin_program vortelin_platform)

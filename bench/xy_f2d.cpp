@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "data_graphs/xy_graph.h"
+#include "shell/graph_renderers.h"
 #include "function_plots/f2d_plot.h"
 #include "platform/backend.h"
 #include "platform/message_box.h"
@@ -33,17 +33,13 @@ void Colours(GraphDocument& doc) {
   StoreText(doc.mainTitle, "Benchmark");
 }
 
-XYGraphSettings Settings(const GraphDocument& doc, int count, std::int16_t showSymbols) {
-  return XYGraphSettings{.pointCount = static_cast<std::int16_t>(count),
-                         .axisColor = doc.colorSlots[0],
-                         .firstCurveColor = doc.colorSlots[1],
-                         .backgroundColor = 15,
-                         .mainTitle = TextOf(doc.mainTitle),
-                         .connectLines = 1,
-                         .showSymbols = showSymbols,
-                         .horizontalTitle = "x",
-                         .verticalTitle = "y",
-                         .autoScale = 1};
+// The line chart as the paint draws it, with axis titles "x" and "y".
+void DrawChart(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& client, int count,
+               DisplayState kind) {
+  StoreText(doc.horizontalTitle, "x");
+  StoreText(doc.verticalTitle, "y");
+  doc.plotPointCount = static_cast<std::int16_t>(count);
+  DrawGraphOfKind(doc, dc, client, BrushSet{}, kind, ScreenColors(doc));
 }
 
 void BM_F2DFourImplicitCurves(benchmark::State& state) {
@@ -60,7 +56,7 @@ void BM_F2DFourImplicitCurves(benchmark::State& state) {
     for (int k = 0; k < 4; ++k) StoreText(doc->expressions[k + 1], expressions[k]);
     points = ComputeF2DPoints(*doc, dc, client, 4, 250);
     pixels.Fill(PaletteColor(15));
-    DrawXYGraph(*doc, dc, client, Settings(*doc, points, 0));
+    DrawChart(*doc, dc, client, points, display::kDrawF2D);
   }
   state.counters["points"] = points;
   win::ShutdownBackend();
@@ -80,7 +76,7 @@ void BM_XYGraph1000Points(benchmark::State& state) {
   gdi::DeviceContext dc(pixels);
   for (auto _ : state) {
     pixels.Fill(PaletteColor(15));
-    DrawXYGraph(*doc, dc, gdi::Rect{0, 0, kWidth, kHeight}, Settings(*doc, 1000, 1));
+    DrawChart(*doc, dc, gdi::Rect{0, 0, kWidth, kHeight}, 1000, display::kDrawXYLine);
   }
   win::ShutdownBackend();
 }

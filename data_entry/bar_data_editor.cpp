@@ -214,8 +214,3 @@ win::BOOL BarDataDialogProc(GraphDocument& doc, win::HWND dialog, win::UINT mess
       return 0;
   }
 }
-
-win::BOOL ABOUTDLGPROC4(win::HWND dialog, win::UINT message, win::WPARAM wParam,
-                        win::LPARAM lParam) {
-  return BarDataDialogProc(TheDocument(), dialog, message, wParam, lParam);
-}

@@ -19,7 +19,3 @@ void StoreBarPage(GraphDocument& doc, win::HWND dialog, std::int16_t first);
 // The dialog procedure over `doc`.
 win::BOOL BarDataDialogProc(GraphDocument& doc, win::HWND dialog, win::UINT message,
                             win::WPARAM wParam, win::LPARAM lParam);
-
-// The exported procedure, over the program's document.
-win::BOOL ABOUTDLGPROC4(win::HWND dialog, win::UINT message, win::WPARAM wParam,
-                        win::LPARAM lParam);

@@ -80,8 +80,3 @@ win::BOOL PieDataDialogProc(GraphDocument& doc, win::HWND dialog, win::UINT mess
       return 0;
   }
 }
-
-win::BOOL ABOUTDLGPROC9(win::HWND dialog, win::UINT message, win::WPARAM wParam,
-                        win::LPARAM lParam) {
-  return PieDataDialogProc(TheDocument(), dialog, message, wParam, lParam);
-}

@@ -8,7 +8,3 @@
 // The dialog procedure over `doc`. Returns 1 for OK and Cancel, 0 otherwise.
 win::BOOL PieDataDialogProc(GraphDocument& doc, win::HWND dialog, win::UINT message,
                             win::WPARAM wParam, win::LPARAM lParam);
-
-// The exported procedure, over the program's document.
-win::BOOL ABOUTDLGPROC9(win::HWND dialog, win::UINT message, win::WPARAM wParam,
-                        win::LPARAM lParam);

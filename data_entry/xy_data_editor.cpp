@@ -193,8 +193,3 @@ win::BOOL XYDataDialogProc(GraphDocument& doc, win::HWND dialog, win::UINT messa
       return 0;
   }
 }
-
-win::BOOL ABOUTDLGPROC8(win::HWND dialog, win::UINT message, win::WPARAM wParam,
-                        win::LPARAM lParam) {
-  return XYDataDialogProc(TheDocument(), dialog, message, wParam, lParam);
-}

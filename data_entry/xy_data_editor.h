@@ -25,7 +25,3 @@ void StoreXYPage(GraphDocument& doc, win::HWND dialog, int first);
 // The dialog procedure over `doc`.
 win::BOOL XYDataDialogProc(GraphDocument& doc, win::HWND dialog, win::UINT message,
                            win::WPARAM wParam, win::LPARAM lParam);
-
-// The exported procedure, over the program's document.
-win::BOOL ABOUTDLGPROC8(win::HWND dialog, win::UINT message, win::WPARAM wParam,
-                        win::LPARAM lParam);

@@ -10,15 +10,14 @@
 #include "data_graphs/xy_graph.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/text.h"
-#include "document/message_boxes.h"
 #include "document/palette.h"
 
 namespace {
 
 constexpr int kFillBrushes = 10;
 
-int SymbolMagnitude(const GraphDocument& doc, int i) {
-  return std::abs(static_cast<int>(doc.pointSymbols[i]));
+int SymbolMagnitude(const DataSets& data, int i) {
+  return std::abs(static_cast<int>(data.pointSymbols[i]));
 }
 
 // Outlines areas and fills them, walking the points once. Everything here is in device units
@@ -26,9 +25,9 @@ int SymbolMagnitude(const GraphDocument& doc, int i) {
 // the labels and the lines drawn here) but never at an earlier area's fill.
 class AreaPainter {
  public:
-  AreaPainter(GraphDocument& doc, gdi::DeviceContext& dc, const XYGraph& graph,
-              const BrushSet& brushes)
-      : doc_(doc),
+  AreaPainter(gdi::DeviceContext& dc, const XYGraph& graph, const BrushSet& brushes)
+      : data_(graph.Data()),
+        points_(graph.Points()),
         dc_(dc),
         graph_(graph),
         brushes_(brushes),
@@ -41,8 +40,8 @@ class AreaPainter {
     int segments = 0;
     int area = 1;
     for (int i = 2; i <= count; ++i) {
-      if (SymbolMagnitude(doc_, i - 1) == SymbolMagnitude(doc_, i)) {
-        Line(doc_.screenX[i], doc_.screenY[i], doc_.screenX[i - 1], doc_.screenY[i - 1]);
+      if (SymbolMagnitude(data_, i - 1) == SymbolMagnitude(data_, i)) {
+        Line(points_.x[i], points_.y[i], points_.x[i - 1], points_.y[i - 1]);
         ++segments;
       } else {
         Close(i - 1, segments, area, count);
@@ -64,13 +63,13 @@ class AreaPainter {
   void Close(int last, int segments, int area, int count) {
     const int left = graph_.LeftMargin();
     gdi::SelectObject(dc_, graph_.AxisPen());
-    Line(doc_.screenX[last], doc_.screenY[last], doc_.screenX[last], base_);
-    Line(doc_.screenX[last], base_, left, base_);
-    Line(left, base_, doc_.screenX[1], doc_.screenY[1]);
+    Line(points_.x[last], points_.y[last], points_.x[last], base_);
+    Line(points_.x[last], base_, left, base_);
+    Line(left, base_, points_.x[1], points_.y[1]);
     // Brushes exist for ten areas; later areas use them again in turn, as the curve colours do.
     gdi::SelectObject(dc_, brushes_[((area - 1) % kFillBrushes) + 1]);
     for (int p = last; p > last - segments; --p)
-      if (base_ - doc_.screenY[p] > 4) FillBelowSegment(p - 1, p);
+      if (base_ - points_.y[p] > 4) FillBelowSegment(p - 1, p);
     if (!firstClosed_ && count >= 2) FillBelowSegment(1, 2);
     firstClosed_ = true;
   }
@@ -79,12 +78,13 @@ class AreaPainter {
   // segment is too narrow to have a middle apart from its ends or the middle is not above the
   // base line.
   void FillBelowSegment(int a, int b) {
-    const int mx = (doc_.screenX[b] + doc_.screenX[a]) / 2;
-    const int my = (doc_.screenY[b] + doc_.screenY[a]) / 2;
-    if (mx != doc_.screenX[a] && mx != doc_.screenX[b] && my < base_) fill_.Fill(mx, my + 2);
+    const int mx = (points_.x[b] + points_.x[a]) / 2;
+    const int my = (points_.y[b] + points_.y[a]) / 2;
+    if (mx != points_.x[a] && mx != points_.x[b] && my < base_) fill_.Fill(mx, my + 2);
   }
 
-  GraphDocument& doc_;
+  const DataSets& data_;
+  const ScreenPoints& points_;
   gdi::DeviceContext& dc_;
   const XYGraph& graph_;
   const BrushSet& brushes_;
@@ -93,56 +93,59 @@ class AreaPainter {
   bool firstClosed_ = false;
 };
 
-void DrawSymbols(GraphDocument& doc, gdi::DeviceContext& dc, int count, int cw) {
-  for (int i = 1; i <= count; ++i) {
-    const int code = SymbolMagnitude(doc, i);
+void DrawSymbols(gdi::DeviceContext& dc, const XYGraph& graph) {
+  const int cw = graph.CharWidth();
+  const ScreenPoints& points = graph.Points();
+  for (int i = 1; i <= graph.PointCount(); ++i) {
+    const int code = SymbolMagnitude(graph.Data(), i);
     SelectSymbolFont(dc, code);
     const char symbol = static_cast<char>(code);
-    gdi::TextOut(dc, doc.screenX[i] - cw / 2, doc.screenY[i] - cw, std::string_view(&symbol, 1));
+    gdi::TextOut(dc, points.x[i] - cw / 2, points.y[i] - cw, std::string_view(&symbol, 1));
   }
+}
+
+XYGraphResult Refused(const char* error) {
+  XYGraphResult refused;
+  refused.error = error;
+  return refused;
 }
 
 }  // namespace
 
-void DrawAreaGraph(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& bounds,
-                   const BrushSet& brushes, std::int16_t pointCount, PaletteIndex axisColor,
-                   std::int16_t showSymbols, std::string_view mainTitle,
-                   std::string_view horizontalTitle, std::string_view verticalTitle) {
+XYGraphResult DrawAreaGraph(gdi::DeviceContext& dc, const gdi::Rect& bounds,
+                            const BrushSet& brushes, const AreaGraphInput& input) {
   const SelectionRestorer selections(dc);
-  const XYGraphSettings settings{.pointCount = pointCount,
-                                 .axisColor = axisColor,
+  const XYGraphInput engineInput{.data = input.data,
+                                 .pointCount = input.pointCount,
+                                 .axisColor = input.axisColor,
                                  .firstCurveColor = -1,
-                                 .backgroundColor = -1,
-                                 .mainTitle = mainTitle,
                                  .connectLines = -1,
-                                 .showSymbols = showSymbols,
-                                 .horizontalTitle = horizontalTitle,
-                                 .verticalTitle = verticalTitle,
-                                 .autoScale = 1};
+                                 .showSymbols = input.showSymbols,
+                                 .showGrid = 0,
+                                 .horizontalTitle = input.horizontalTitle,
+                                 .verticalTitle = input.verticalTitle,
+                                 .autoScale = 1,
+                                 .range = {},
+                                 .colorSlots = input.colorSlots};
   std::unique_ptr<XYGraph> graph;
   try {
-    graph = std::make_unique<XYGraph>(doc, dc, bounds, settings);
+    graph = std::make_unique<XYGraph>(dc, bounds, engineInput);
   } catch (const std::bad_alloc&) {
-    ReportError(doc, "Insufficient Memory to Create Area Graph");
-    return;
+    return Refused("Insufficient Memory to Create Area Graph");
   }
   graph->ComputeRange();
   const PlotRange& range = graph->Range();
-  if (range.yMin == range.yMax) {
-    ReportError(doc, "Illegal range of data:  ymin = ymax");
-    return;
-  }
-  if (range.xMin == range.xMax) {
-    ReportError(doc, "Illegal range of data:  xmin = xmax");
-    return;
-  }
+  if (range.yMin == range.yMax) return Refused("Illegal range of data:  ymin = ymax");
+  if (range.xMin == range.xMax) return Refused("Illegal range of data:  xmin = xmax");
   graph->DrawAxes();
   graph->ComputeScreenPoints();
 
-  AreaPainter painter(doc, dc, *graph, brushes);
+  AreaPainter painter(dc, *graph, brushes);
   const int areas = painter.Paint(graph->PointCount());
-  if (graph->ShowSymbols() == 1) DrawSymbols(doc, dc, graph->PointCount(), graph->CharWidth());
+  if (graph->ShowSymbols() == 1) DrawSymbols(dc, *graph);
 
-  graph->DrawTitles();
-  doc.activeColorSlots = static_cast<std::int16_t>(areas);
+  graph->PlaceTitles();
+  XYGraphResult result = graph->TakeResult();
+  result.activeColorSlots = static_cast<std::int16_t>(areas);
+  return result;
 }

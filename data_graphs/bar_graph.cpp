@@ -12,7 +12,6 @@
 #include "document/drawing_helpers.h"
 #include "document/palette.h"
 #include "document/pixel_rounding.h"
-#include "text/titles.h"
 
 namespace {
 
@@ -45,9 +44,9 @@ struct BarLayout {
   [[nodiscard]] int Base() const { return height - top; }
 };
 
-ValueRange FindRange(GraphDocument& doc, const ChartValues& values, int count,
-                     std::int16_t autoScaling) {
-  if (autoScaling == 0) return ValueRange{doc.yMin, doc.yMax};
+ValueRange FindRange(const BarGraphInput& input, int count, BarGraphResult& result) {
+  const ChartValues& values = input.chartValues;
+  if (input.autoScaling == 0) return ValueRange{input.yMin, input.yMax};
   // No values: there is no data range to show or to store.
   if (count == 0) return ValueRange{};
   ValueRange range{values[1], values[1]};
@@ -55,8 +54,7 @@ ValueRange FindRange(GraphDocument& doc, const ChartValues& values, int count,
     range.lo = std::min(range.lo, values[k]);
     range.hi = std::max(range.hi, values[k]);
   }
-  doc.yMin = range.lo;
-  doc.yMax = range.hi;
+  result.scaledRange = std::make_pair(range.lo, range.hi);
   return range;
 }
 
@@ -173,7 +171,7 @@ void DrawValueLabels(gdi::DeviceContext& dc, const BarLayout& l, const ValueRang
   gdi::SetTextAlign(dc, gdi::TA_LEFT | gdi::TA_TOP);
 }
 
-void DrawItemTitles(gdi::DeviceContext& dc, const BarLayout& l, ItemTitles& titles, int groups,
+void DrawItemTitles(gdi::DeviceContext& dc, const BarLayout& l, ItemTitles titles, int groups,
                     int samples) {
   int x = l.axisX + 2;
   if (groups == 2) x += l.half / 2;
@@ -186,7 +184,7 @@ void DrawItemTitles(gdi::DeviceContext& dc, const BarLayout& l, ItemTitles& titl
 }
 
 void DrawLegend(gdi::DeviceContext& dc, const BarLayout& l, const BrushSet& brushes,
-                LegendTitles& titles, int groups) {
+                LegendTitles titles, int groups) {
   if (groups < 2 || titles[1][0] == '\0') return;
   const int boxWidth = l.width / 12;
   const double ly = 0.9 * l.height;
@@ -206,38 +204,37 @@ void DrawLegend(gdi::DeviceContext& dc, const BarLayout& l, const BrushSet& brus
 
 }  // namespace
 
-void DrawBarGraph(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& bounds,
-                  const BrushSet& brushes, const ChartValues& chartValues,
-                  std::int16_t samplesPerGroup, std::string_view mainTitle, ItemTitles& itemTitles,
-                  LegendTitles& legendTitles, std::int16_t barGroupCount, std::int16_t style3D,
-                  PaletteIndex borderColor, std::int16_t autoScaling) {
+BarGraphResult DrawBarGraph(gdi::DeviceContext& dc, const gdi::Rect& bounds,
+                            const BrushSet& brushes, const BarGraphInput& input) {
   const SelectionRestorer restorer(dc);
+  const PaletteIndex borderColor = input.borderColor;
   // The values read are elements 1..groups x samples, which must lie within the 30 there are.
-  const int groups = std::clamp<int>(barGroupCount, 1, kMaxBarGroups);
-  const int samples = std::clamp<int>(samplesPerGroup, 0, kChartCapacity / groups);
+  const int groups = std::clamp<int>(input.barGroupCount, 1, kMaxBarGroups);
+  const int samples = std::clamp<int>(input.samplesPerGroup, 0, kChartCapacity / groups);
   const int count = groups * samples;
 
   gdi::TextMetrics metrics;
   gdi::GetTextMetrics(dc, metrics);
   gdi::SetBkMode(dc, gdi::TRANSPARENT);
-  doc.activeColorSlots = static_cast<std::int16_t>(groups);
+  BarGraphResult result;
+  result.activeColorSlots = static_cast<std::int16_t>(groups);
   gdi::Pen borderPen = gdi::CreatePen(gdi::PS_SOLID, 0, PaletteColor(borderColor));
   gdi::SelectObject(dc, borderPen);
 
-  const ValueRange range = FindRange(doc, chartValues, count, autoScaling);
+  const ValueRange range = FindRange(input, count, result);
   const BarLayout layout =
-      ComputeLayout(bounds, metrics.tmAveCharWidth, range, chartValues, count, samples);
+      ComputeLayout(bounds, metrics.tmAveCharWidth, range, input.chartValues, count, samples);
 
   // Monochrome pattern brushes paint in the text colour: set before any fill.
   gdi::SetTextColor(dc, PaletteColor(borderColor));
   DrawAxes(dc, layout);
-  DrawBars(dc, layout, brushes, groups, samples, style3D == 1);
+  DrawBars(dc, layout, brushes, groups, samples, input.style3D == 1);
   DrawValueLabels(dc, layout, range);
-  DrawItemTitles(dc, layout, itemTitles, groups, samples);
-  DrawLegend(dc, layout, brushes, legendTitles, groups);
+  DrawItemTitles(dc, layout, input.itemTitles, groups, samples);
+  DrawLegend(dc, layout, brushes, input.legendTitles, groups);
 
   gdi::SetTextColor(dc, PaletteColor(borderColor));
-  DrawMainTitle(doc, dc, bounds, static_cast<std::int16_t>(layout.width),
-                static_cast<std::int16_t>(layout.height / 20), mainTitle, borderColor);
-  DrawAnnotations(doc, AnnotationMode::RedrawAll, dc, 0, 0);
+  result.title = TitlePlacement{true, static_cast<std::int16_t>(layout.width),
+                                static_cast<std::int16_t>(layout.height / 20), borderColor};
+  return result;
 }

@@ -7,13 +7,13 @@
 #include <cstdint>
 
 #include "platform/gdi/device_context.h"
-#include "document/graph_document.h"
+#include "document/graph_drawing.h"
 
 constexpr int kCurvePenCount = 10;
 using CurvePens = std::array<gdi::Pen, kCurvePenCount>;
 
 // Solid one-pixel pens, pen k in colorSlots[k + 1].
-[[nodiscard]] CurvePens MakeCurvePens(const GraphDocument& doc);
+[[nodiscard]] CurvePens MakeCurvePens(const ColorSlots& colorSlots);
 
 // Codes 1..31 and above 126 are drawn in the OEM font, the others in the system font.
 [[nodiscard]] bool IsOemSymbol(int code);
@@ -28,7 +28,9 @@ struct SymbolCurves {
   int symbolDy = 0;
 };
 
-// Draws points 1..pointCount at screenX/screenY; curve m uses pen m mod 10 and, from the second
-// curve on, the text colour colorSlots[(m mod 10) + 1]. Leaves activeColorSlots = curves drawn.
-void DrawSymbolCurves(GraphDocument& doc, gdi::DeviceContext& dc, const CurvePens& pens,
-                      const SymbolCurves& curves);
+// Draws points 1..pointCount with their `symbols` at `points`; curve m uses pen m mod 10 and,
+// from the second curve on, the text colour colorSlots[(m mod 10) + 1]. Returns the number of
+// curves drawn (the colour slots in use).
+std::int16_t DrawSymbolCurves(gdi::DeviceContext& dc, const CurvePens& pens,
+                              const SymbolCurves& curves, const PointSymbols& symbols,
+                              const ScreenPoints& points, const ColorSlots& colorSlots);

@@ -1,7 +1,8 @@
-// The loaders as the menu commands run them: open the file named by filePath, load it and show
-// the outcome in a message box.
+// The loaders as the menu commands run them: open the file the open dialog chose, load it and
+// show the outcome in a message box.
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 
 #include "data_graphs/data_file_loaders.h"
@@ -27,9 +28,10 @@ std::int16_t Tell(GraphDocument& doc, const LoadOutcome& outcome) {
 }
 
 template <typename Load>
-std::int16_t LoadFile(GraphDocument& doc, DisplayState kind, const char* openError, Load load) {
+std::int16_t LoadFile(GraphDocument& doc, DisplayState kind, const std::filesystem::path& chosen,
+                      const char* openError, Load load) {
   doc.lastGraphKind = static_cast<std::int16_t>(-kind);
-  const std::string path(TextOf(doc.filePath));
+  const std::string path = chosen.string();
   // Only a regular file is read, and only whole when it is small enough for a data file; a
   // named pipe, a device or a directory gets the open error at once.
   const win::FileContents file = win::ReadRegularFile(path, kDataFileLimit);
@@ -52,14 +54,15 @@ std::int16_t ParseHeaderLine(GraphDocument& doc, std::string_view line, int line
   return result.status;
 }
 
-std::int16_t LoadPointFile(GraphDocument& doc, DisplayState kind) {
-  return LoadFile(doc, kind, "Unable to Open File: %s", LoadPointData);
+std::int16_t LoadPointFile(GraphDocument& doc, DisplayState kind,
+                           const std::filesystem::path& file) {
+  return LoadFile(doc, kind, file, "Unable to Open File: %s", LoadPointData);
 }
 
-std::int16_t LoadBarFile(GraphDocument& doc, DisplayState kind) {
-  return LoadFile(doc, kind, " Cannot Open File: %s", LoadBarData);
+std::int16_t LoadBarFile(GraphDocument& doc, DisplayState kind, const std::filesystem::path& file) {
+  return LoadFile(doc, kind, file, " Cannot Open File: %s", LoadBarData);
 }
 
-std::int16_t LoadPieFile(GraphDocument& doc, DisplayState kind) {
-  return LoadFile(doc, kind, "Unable to Open File: %s", LoadPieData);
+std::int16_t LoadPieFile(GraphDocument& doc, DisplayState kind, const std::filesystem::path& file) {
+  return LoadFile(doc, kind, file, "Unable to Open File: %s", LoadPieData);
 }

@@ -4,6 +4,7 @@
 // and nothing is rolled back.
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,9 @@ LoadOutcome LoadPointData(GraphDocument& doc, std::string_view contents, Display
 LoadOutcome LoadBarData(GraphDocument& doc, std::string_view contents, DisplayState kind);
 LoadOutcome LoadPieData(GraphDocument& doc, std::string_view contents, DisplayState kind);
 
-// The menu commands' loaders: open filePath, load, tell the user. Return 0 or -1.
-std::int16_t LoadPointFile(GraphDocument& doc, DisplayState kind);
-std::int16_t LoadBarFile(GraphDocument& doc, DisplayState kind);
-std::int16_t LoadPieFile(GraphDocument& doc, DisplayState kind);
+// The menu commands' loaders: open `file` (the name the open dialog chose), load, tell the
+// user. Return 0 or -1.
+std::int16_t LoadPointFile(GraphDocument& doc, DisplayState kind,
+                           const std::filesystem::path& file);
+std::int16_t LoadBarFile(GraphDocument& doc, DisplayState kind, const std::filesystem::path& file);
+std::int16_t LoadPieFile(GraphDocument& doc, DisplayState kind, const std::filesystem::path& file);

@@ -56,7 +56,7 @@ struct GraphKindName {
   DisplayState kind;
 };
 
-constexpr std::array<GraphKindName, 6> kGraphKinds = {{
+constexpr std::array<GraphKindName, 6> kFileGraphKinds = {{
     {"POLA", display::kDrawPolar},
     {"XY", display::kDrawXYLine},
     {"AREA", display::kDrawArea},
@@ -183,7 +183,7 @@ HeaderLineResult ApplyGraphKind(GraphDocument& doc, std::string_view value, int 
   std::string word;
   std::size_t pos = 0;
   ScanWord(value, pos, value.size(), word);
-  for (const GraphKindName& kind : kGraphKinds) {
+  for (const GraphKindName& kind : kFileGraphKinds) {
     if (word.find(kind.text) == std::string::npos) continue;
     // The loader made lastGraphKind the negated kind it loads; declaring that kind makes it
     // positive again, and any later GRAPH line then fails the comparison.
@@ -225,7 +225,7 @@ DisplayState DeclaredGraphKind(std::string_view contents) {
     std::string word;
     std::size_t pos = 0;
     ScanWord(value, pos, value.size(), word);
-    for (const GraphKindName& kind : kGraphKinds)
+    for (const GraphKindName& kind : kFileGraphKinds)
       if (word.find(kind.text) != std::string::npos) return kind.kind;
     return 0;
   }

@@ -9,10 +9,8 @@
 #include "platform/gdi/objects.h"
 #include "platform/gdi/text.h"
 #include "document/drawing_helpers.h"
-#include "document/message_boxes.h"
 #include "document/palette.h"
 #include "document/pixel_rounding.h"
-#include "text/titles.h"
 
 namespace {
 
@@ -119,31 +117,33 @@ std::array<std::string, 6> LogAxis::Labels() const {
   return labels;
 }
 
-void DrawLogGraph(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& bounds,
-                  std::int16_t logStyle, std::int16_t pointCount, PaletteIndex axisColor,
-                  PaletteIndex firstCurveColor, std::int16_t markPoints, std::string_view mainTitle,
-                  std::int16_t connectLines) {
+ChartResult DrawLogGraph(gdi::DeviceContext& dc, const gdi::Rect& bounds,
+                         const LogGraphInput& input) {
   const SelectionRestorer selections(dc);
-  const int count = std::clamp<int>(pointCount, 0, kPointCapacity);
-  double xMin = doc.xValues[1], xMax = doc.xValues[1];
-  double yMin = doc.yValues[1], yMax = doc.yValues[1];
+  const DataSets& data = input.data;
+  const PaletteIndex axisColor = input.axisColor;
+  const int logStyle = input.logStyle;
+  ChartResult result;
+  const int count = std::clamp<int>(input.pointCount, 0, kPointCapacity);
+  double xMin = data.xValues[1], xMax = data.xValues[1];
+  double yMin = data.yValues[1], yMax = data.yValues[1];
   for (int i = 1; i <= count; ++i) {
-    xMin = std::min(xMin, doc.xValues[i]);
-    xMax = std::max(xMax, doc.xValues[i]);
-    yMin = std::min(yMin, doc.yValues[i]);
-    yMax = std::max(yMax, doc.yValues[i]);
+    xMin = std::min(xMin, data.xValues[i]);
+    xMax = std::max(xMax, data.xValues[i]);
+    yMin = std::min(yMin, data.yValues[i]);
+    yMax = std::max(yMax, data.yValues[i]);
   }
 
   const bool logX = logStyle == 2 || logStyle == 3;
   const bool logY = logStyle == 1 || logStyle == 3;
   // A logarithmic axis needs a positive smallest value (a NaN one is refused as well).
   if (logX && !(xMin > 0.0)) {
-    ReportError(doc, "Illegal x-coord. (x[i] <= 0.0) in data");
-    return;
+    result.error = "Illegal x-coord. (x[i] <= 0.0) in data";
+    return result;
   }
   if (logY && !(yMin > 0.0)) {
-    ReportError(doc, "Illegal y-coord. (y[i] <= 0.0) in data");
-    return;
+    result.error = "Illegal y-coord. (y[i] <= 0.0) in data";
+    return result;
   }
   const LogAxis xAxis = MakeLogAxis(xMin, xMax, logX);
   const LogAxis yAxis = MakeLogAxis(yMin, yMax, logY);
@@ -152,7 +152,7 @@ void DrawLogGraph(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& b
   gdi::GetTextMetrics(dc, metrics);
   const int cw = metrics.tmAveCharWidth;
   const gdi::Pen axisPen = gdi::CreatePen(gdi::PS_SOLID, 0, PaletteColor(axisColor));
-  const CurvePens curvePens = MakeCurvePens(doc);
+  const CurvePens curvePens = MakeCurvePens(input.colorSlots);
   gdi::SelectObject(dc, axisPen);
   gdi::SetTextColor(dc, PaletteColor(axisColor));
 
@@ -170,21 +170,22 @@ void DrawLogGraph(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& b
            HoldToPixel(f.top));
 
   for (int i = 1; i <= count; ++i) {
-    doc.screenX[i] = ScreenX(xAxis, doc.xValues[i], f.left, f.PlotWidth());
-    doc.screenY[i] = ScreenY(yAxis, doc.yValues[i], f.top, f.Bottom(), f.PlotHeight());
+    result.points.x[i] = ScreenX(xAxis, data.xValues[i], f.left, f.PlotWidth());
+    result.points.y[i] = ScreenY(yAxis, data.yValues[i], f.top, f.Bottom(), f.PlotHeight());
   }
-  if (markPoints == 1) {
+  if (input.markPoints == 1) {
     SymbolCurves curves;
     curves.pointCount = static_cast<std::int16_t>(count);
-    curves.firstCurveColor = firstCurveColor;
-    curves.connectLines = connectLines;
+    curves.firstCurveColor = input.firstCurveColor;
+    curves.connectLines = input.connectLines;
     curves.symbolDx = -cw / 2;
     curves.symbolDy = -cw;
-    DrawSymbolCurves(doc, dc, curvePens, curves);
+    result.activeColorSlots =
+        DrawSymbolCurves(dc, curvePens, curves, data.pointSymbols, result.points, input.colorSlots);
   }
 
   gdi::SetTextColor(dc, PaletteColor(axisColor));
-  DrawMainTitle(doc, dc, bounds, static_cast<std::int16_t>(f.width),
-                static_cast<std::int16_t>(f.top / 3), mainTitle, axisColor);
-  DrawAnnotations(doc, AnnotationMode::RedrawAll, dc, 0, 0);
+  result.title = TitlePlacement{true, static_cast<std::int16_t>(f.width),
+                                static_cast<std::int16_t>(f.top / 3), axisColor};
+  return result;
 }

@@ -13,7 +13,6 @@
 #include "document/format_text.h"
 #include "document/palette.h"
 #include "document/pixel_rounding.h"
-#include "text/titles.h"
 
 namespace {
 
@@ -101,9 +100,9 @@ void FloodSlice(gdi::DeviceContext& dc, const Slice& s, const gdi::Brush& brush,
                  RoundHalfDown(std::sin(middle) * rr / 2), boundary);
 }
 
-void DrawLegend(GraphDocument& doc, gdi::DeviceContext& dc, const PieObjects& objects,
-                const BrushSet& brushes, const ChartValues& values, int slices, int width,
-                int height, int charWidth, std::int16_t showPercentages) {
+void DrawLegend(gdi::DeviceContext& dc, const PieObjects& objects, const BrushSet& brushes,
+                const PieGraphInput& input, int slices, int width, int height, int charWidth) {
+  const ChartValues& values = input.chartValues;
   gdi::SetMapMode(dc, gdi::MM_TEXT);
   gdi::SetViewportOrg(dc, width / 2, height / 2);  // the origin is the middle of the drawing
   const double boxHeight = height / 15.0;
@@ -119,10 +118,11 @@ void DrawLegend(GraphDocument& doc, gdi::DeviceContext& dc, const PieObjects& ob
     gdi::Rectangle(dc, boxLeft, y, boxRight, bottom);
     gdi::SelectObject(dc, objects.border);
     DrawFrame(dc, HoldToPixel(boxLeft), HoldToPixel(y), HoldToPixel(boxRight), HoldToPixel(bottom));
-    CutTitle(doc.itemTitles[k], kLegendTitleLength);
-    const std::string text = showPercentages == 1
-                                 ? FormatText("%s [%g]", doc.itemTitles[k].data(), values[k])
-                                 : std::string(TextOf(doc.itemTitles[k]));
+    TitleSlot title = input.itemTitles[k];
+    CutTitle(title, kLegendTitleLength);
+    const std::string text = input.showPercentages == 1
+                                 ? FormatText("%s [%g]", title.data(), values[k])
+                                 : std::string(TextOf(title));
     const int x = static_cast<int>(boxLeft + boxWidth + RoundHalfDown(width / 50.0));
     gdi::TextOut(dc, x, y + RoundHalfDown(boxHeight / 2) - (3 * charWidth) / 4, text);
   }
@@ -130,23 +130,30 @@ void DrawLegend(GraphDocument& doc, gdi::DeviceContext& dc, const PieObjects& ob
 
 }  // namespace
 
-void DrawPieGraph(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& bounds,
-                  const BrushSet& brushes, const ChartValues& chartValues, PaletteIndex borderColor,
-                  std::int16_t sliceCount, std::string_view mainTitle, double pieRadius,
-                  std::int16_t showPercentages) {
-  const SelectionRestorer selections(dc);
-  const MappingRestorer mapping(dc);
-  const int slices = std::clamp<int>(sliceCount, 0, kMaxSlices);
+TitlePlacement PieTitlePlacement(const gdi::Rect& bounds, PaletteIndex borderColor) {
   const int width = static_cast<std::int16_t>(bounds.right);
   const int height = static_cast<std::int16_t>(bounds.bottom);
-  const bool onScreen = doc.printPhase != 2;
+  return TitlePlacement{true, static_cast<std::int16_t>(width),
+                        static_cast<std::int16_t>(height / 40), borderColor};
+}
+
+ChartResult DrawPieGraph(gdi::DeviceContext& dc, const gdi::Rect& bounds,
+                         const BrushSet& brushes, const PieGraphInput& input) {
+  const SelectionRestorer selections(dc);
+  const MappingRestorer mapping(dc);
+  const ChartValues& chartValues = input.chartValues;
+  const PaletteIndex borderColor = input.borderColor;
+  const int slices = std::clamp<int>(input.sliceCount, 0, kMaxSlices);
+  const int width = static_cast<std::int16_t>(bounds.right);
+  const int height = static_cast<std::int16_t>(bounds.bottom);
+  const bool onScreen = input.printPhase != 2;
 
   gdi::TextMetrics metrics;
   gdi::GetTextMetrics(dc, metrics);
-  doc.activeColorSlots = static_cast<std::int16_t>(slices);
+  ChartResult result;
+  result.activeColorSlots = static_cast<std::int16_t>(slices);
+  result.title = PieTitlePlacement(bounds, borderColor);
   gdi::SetTextColor(dc, PaletteColor(borderColor));
-  DrawMainTitle(doc, dc, bounds, static_cast<std::int16_t>(width),
-                static_cast<std::int16_t>(height / 40), mainTitle, borderColor);
 
   gdi::SetMapMode(dc, gdi::MM_ISOTROPIC);
   gdi::SetWindowExt(dc, kLogicalExtent, kLogicalExtent);
@@ -159,12 +166,12 @@ void DrawPieGraph(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& b
       gdi::CreateSolidBrush(PaletteColor(borderColor == 0 ? 1 : 0)),
   };
 
-  double radius = kLogicalExtent * 0.8 * pieRadius / 5;
+  double radius = kLogicalExtent * 0.8 * input.pieRadius / 5;
   if (!onScreen) radius *= 0.6;
   const int rr = RoundToPixel(radius);
   const int ri = RoundToPixel(radius - 2);
 
-  if (doc.style3D == 1 && doc.printPhase == 1) DrawRim(dc, objects, rr, borderColor);
+  if (input.style3D == 1 && input.printPhase == 1) DrawRim(dc, objects, rr, borderColor);
   gdi::SelectObject(dc, objects.border);
   gdi::Arc(dc, -ri, ri, ri, -ri, ri, 0, ri, 0);
 
@@ -178,7 +185,7 @@ void DrawPieGraph(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& b
       const double from = sum;
       sum += chartValues[k];
       const Slice slice = SliceAt(from, sum, total, radius);
-      if (doc.printPhase == 1) {
+      if (input.printPhase == 1) {
         FloodSlice(dc, slice, brushes[k], rr, boundary);
       } else if (!slice.degenerate) {
         gdi::SelectObject(dc, brushes[k]);
@@ -187,9 +194,8 @@ void DrawPieGraph(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& b
     }
   }
 
-  DrawLegend(doc, dc, objects, brushes, chartValues, slices, width, height, metrics.tmAveCharWidth,
-             showPercentages);
+  DrawLegend(dc, objects, brushes, input, slices, width, height, metrics.tmAveCharWidth);
   gdi::SetMapMode(dc, gdi::MM_TEXT);
   gdi::SetViewportOrg(dc, 0, 0);
-  DrawAnnotations(doc, AnnotationMode::RedrawAll, dc, 0, 0);
+  return result;
 }

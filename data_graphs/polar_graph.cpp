@@ -11,43 +11,30 @@
 #include "document/drawing_helpers.h"
 #include "document/palette.h"
 #include "document/pixel_rounding.h"
-#include "text/titles.h"
 
 namespace {
 
 constexpr int kGridCircles = 4;
 
-// Radius into xValues, angle into yValues (the origin gets angle 0); returns to x and y after
-// the drawing, also when the drawing is abandoned.
-class PolarForm {
- public:
-  PolarForm(GraphDocument& doc, int count, bool rectangular)
-      : doc_(doc), count_(count), rectangular_(rectangular) {
-    if (!rectangular_) return;
-    for (int i = 1; i <= count_; ++i) {
-      const double x = doc_.xValues[i];
-      const double y = doc_.yValues[i];
-      doc_.xValues[i] = std::sqrt(x * x + y * y);
-      doc_.yValues[i] = (x == 0.0 && y == 0.0) ? 0.0 : std::atan2(y, x);
-    }
-  }
-  ~PolarForm() {
-    if (!rectangular_) return;
-    for (int i = 1; i <= count_; ++i) {
-      const double r = doc_.xValues[i];
-      const double theta = doc_.yValues[i];
-      doc_.xValues[i] = r * std::cos(theta);
-      doc_.yValues[i] = r * std::sin(theta);
-    }
-  }
-  PolarForm(const PolarForm&) = delete;
-  PolarForm& operator=(const PolarForm&) = delete;
-
- private:
-  GraphDocument& doc_;
-  int count_;
-  bool rectangular_;
+// Radius and angle of each point (the origin gets angle 0), from x and y when `rectangular`.
+struct PolarPoints {
+  PointValues radius{};
+  PointValues angle{};
 };
+
+PolarPoints PolarFormOf(const DataSets& data, int count, bool rectangular) {
+  PolarPoints polar;
+  polar.radius = data.xValues;
+  polar.angle = data.yValues;
+  if (!rectangular) return polar;
+  for (int i = 1; i <= count; ++i) {
+    const double x = data.xValues[i];
+    const double y = data.yValues[i];
+    polar.radius[i] = std::sqrt(x * x + y * y);
+    polar.angle[i] = (x == 0.0 && y == 0.0) ? 0.0 : std::atan2(y, x);
+  }
+  return polar;
+}
 
 void DrawRadiusLabels(gdi::DeviceContext& dc, int width, int height, int charWidth, double rmax) {
   gdi::SetTextAlign(dc, gdi::TA_LEFT | gdi::TA_TOP);
@@ -61,36 +48,37 @@ void DrawRadiusLabels(gdi::DeviceContext& dc, int width, int height, int charWid
   }
 }
 
-void ComputeScreenPoints(GraphDocument& doc, int count, int width, int height, double rmax) {
+void ComputeScreenPoints(const PolarPoints& polar, ScreenPoints& points, int count, int width,
+                         int height, double rmax) {
   for (int i = 1; i <= count; ++i) {
     // Without a positive radius there is no scale: every point stands at the centre.
-    const double s = rmax > 0.0 ? width * doc.xValues[i] / (3 * rmax) : 0.0;
-    const double theta = doc.yValues[i];
-    doc.screenX[i] = HoldToPixel(RoundToPixel(std::cos(theta) * s * 0.8) + width / 2);
-    doc.screenY[i] = HoldToPixel(height / 2 - RoundToPixel(std::sin(theta) * s * 0.8));
+    const double s = rmax > 0.0 ? width * polar.radius[i] / (3 * rmax) : 0.0;
+    const double theta = polar.angle[i];
+    points.x[i] = HoldToPixel(RoundToPixel(std::cos(theta) * s * 0.8) + width / 2);
+    points.y[i] = HoldToPixel(height / 2 - RoundToPixel(std::sin(theta) * s * 0.8));
   }
 }
 
 }  // namespace
 
-void DrawPolarGraph(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& bounds,
-                    PaletteIndex axisColor, PaletteIndex firstCurveColor, std::int16_t markPoints,
-                    std::string_view mainTitle, std::int16_t connectLines, std::int16_t pointCount,
-                    std::int16_t showGrid, std::int16_t polarInputFormat) {
+ChartResult DrawPolarGraph(gdi::DeviceContext& dc, const gdi::Rect& bounds,
+                           const PolarGraphInput& input) {
   const SelectionRestorer selections(dc);
-  const int count = std::clamp<int>(pointCount, 0, kPointCapacity);
+  const PaletteIndex axisColor = input.axisColor;
+  ChartResult result;
+  const int count = std::clamp<int>(input.pointCount, 0, kPointCapacity);
   const int width = static_cast<std::int16_t>(bounds.right);
   const int height = static_cast<std::int16_t>(bounds.bottom);
   gdi::TextMetrics metrics;
   gdi::GetTextMetrics(dc, metrics);
   const int cw = metrics.tmAveCharWidth;
 
-  const PolarForm polar(doc, count, polarInputFormat == 2);
+  const PolarPoints polar = PolarFormOf(input.data, count, input.polarInputFormat == 2);
   double rmax = 0.0;
-  for (int i = 1; i <= count; ++i) rmax = std::max(rmax, doc.xValues[i]);
+  for (int i = 1; i <= count; ++i) rmax = std::max(rmax, polar.radius[i]);
 
   const gdi::Pen axisPen = gdi::CreatePen(gdi::PS_SOLID, 0, PaletteColor(axisColor));
-  const CurvePens curvePens = MakeCurvePens(doc);
+  const CurvePens curvePens = MakeCurvePens(input.colorSlots);
   gdi::SelectObject(dc, axisPen);
   gdi::SetTextColor(dc, PaletteColor(axisColor));
 
@@ -98,23 +86,24 @@ void DrawPolarGraph(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect&
   const auto cy = static_cast<std::int16_t>(height / 2);
   DrawLine(dc, cx, static_cast<std::int16_t>(height / 20), cx, RoundToPixel(0.95 * height));
   DrawLine(dc, RoundToPixel(0.15 * width), cy, RoundToPixel(0.85 * width), cy);
-  if (showGrid == 1)
+  if (input.showGrid == 1)
     for (int k = 1; k <= kGridCircles; ++k)
       DrawCircle(dc, cx, cy, static_cast<std::int16_t>((width / (12 / k)) * 0.8));
   DrawRadiusLabels(dc, width, height, cw, rmax);
 
-  ComputeScreenPoints(doc, count, width, height, rmax);
-  if (markPoints == 1) {
+  ComputeScreenPoints(polar, result.points, count, width, height, rmax);
+  if (input.markPoints == 1) {
     SymbolCurves curves;
     curves.pointCount = static_cast<std::int16_t>(count);
-    curves.firstCurveColor = firstCurveColor;
-    curves.connectLines = connectLines;
-    curves.symbolDy = doc.printPhase == 1 ? -cw : 0;
-    DrawSymbolCurves(doc, dc, curvePens, curves);
+    curves.firstCurveColor = input.firstCurveColor;
+    curves.connectLines = input.connectLines;
+    curves.symbolDy = input.printPhase == 1 ? -cw : 0;
+    result.activeColorSlots = DrawSymbolCurves(dc, curvePens, curves, input.data.pointSymbols,
+                                               result.points, input.colorSlots);
   }
 
   gdi::SetTextColor(dc, PaletteColor(axisColor));
-  DrawMainTitle(doc, dc, bounds, static_cast<std::int16_t>(width),
-                static_cast<std::int16_t>(height / 30), mainTitle, axisColor);
-  DrawAnnotations(doc, AnnotationMode::RedrawAll, dc, 0, 0);
+  result.title = TitlePlacement{true, static_cast<std::int16_t>(width),
+                                static_cast<std::int16_t>(height / 30), axisColor};
+  return result;
 }

@@ -13,10 +13,8 @@
 #include "platform/gdi/objects.h"
 #include "platform/gdi/text.h"
 #include "document/drawing_helpers.h"
-#include "document/message_boxes.h"
 #include "document/palette.h"
 #include "document/pixel_rounding.h"
-#include "text/titles.h"
 
 namespace {
 
@@ -33,18 +31,17 @@ bool IsOemSymbol(int code) {
 
 }  // namespace
 
-XYGraph::XYGraph(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& bounds,
-                 const XYGraphSettings& settings)
-    : doc_(doc), dc_(dc), bounds_(bounds), settings_(settings) {
+XYGraph::XYGraph(gdi::DeviceContext& dc, const gdi::Rect& bounds, const XYGraphInput& input)
+    : dc_(dc), bounds_(bounds), input_(input) {
   // The point arrays hold points 1..kPointCapacity.
-  pointCount_ = std::clamp<std::int16_t>(settings.pointCount, 0, kPointCapacity);
+  pointCount_ = std::clamp<std::int16_t>(input.pointCount, 0, kPointCapacity);
   gdi::GetTextMetrics(dc, textMetrics_);
   charWidth_ = static_cast<std::int16_t>(textMetrics_.tmAveCharWidth);
   originalPen_ = dc.GetState().pen;
   originalFont_ = dc.GetState().font;
-  axisPen_ = gdi::CreatePen(gdi::PS_SOLID, 0, PaletteColor(settings.axisColor));
+  axisPen_ = gdi::CreatePen(gdi::PS_SOLID, 0, PaletteColor(input.axisColor));
   for (int k = 0; k < kCurvePens; ++k)
-    curvePens_[k] = gdi::CreatePen(gdi::PS_SOLID, 0, PaletteColor(doc.colorSlots[k + 1]));
+    curvePens_[k] = gdi::CreatePen(gdi::PS_SOLID, 0, PaletteColor(input.colorSlots[k + 1]));
 }
 
 XYGraph::~XYGraph() {
@@ -58,16 +55,18 @@ XYGraph::~XYGraph() {
 }
 
 void XYGraph::ComputeRange() {
-  if (settings_.autoScale == 0) {
-    range_ = PlotRange{doc_.xMin, doc_.xMax, doc_.yMin, doc_.yMax};
+  PlotRange& range = result_.range;
+  if (input_.autoScale == 0) {
+    range = input_.range;
     return;
   }
-  range_ = PlotRange{doc_.xValues[1], doc_.xValues[1], doc_.yValues[1], doc_.yValues[1]};
+  const DataSets& data = input_.data;
+  range = PlotRange{data.xValues[1], data.xValues[1], data.yValues[1], data.yValues[1]};
   for (int i = 1; i <= pointCount_; ++i) {
-    range_.xMin = std::min(range_.xMin, doc_.xValues[i]);
-    range_.xMax = std::max(range_.xMax, doc_.xValues[i]);
-    range_.yMin = std::min(range_.yMin, doc_.yValues[i]);
-    range_.yMax = std::max(range_.yMax, doc_.yValues[i]);
+    range.xMin = std::min(range.xMin, data.xValues[i]);
+    range.xMax = std::max(range.xMax, data.xValues[i]);
+    range.yMin = std::min(range.yMin, data.yValues[i]);
+    range.yMax = std::max(range.yMax, data.yValues[i]);
   }
 }
 
@@ -78,7 +77,7 @@ void XYGraph::DrawAxes() {
   leftMargin_ = static_cast<std::int16_t>(11 * charWidth_);
   topMargin_ = static_cast<std::int16_t>((3 * leftMargin_) / 4);
 
-  gdi::SetTextColor(dc_, PaletteColor(settings_.axisColor));
+  gdi::SetTextColor(dc_, PaletteColor(input_.axisColor));
   gdi::SelectObject(dc_, axisPen_);
   gdi::SetTextAlign(dc_, gdi::TA_RIGHT | gdi::TA_TOP);
   DrawYLabels();
@@ -91,11 +90,11 @@ void XYGraph::DrawAxes() {
 
 void XYGraph::DrawYLabels() {
   const int labelRight = 10 * charWidth_;
-  if (range_.yMin == range_.yMax) {
-    gdi::TextOut(dc_, labelRight, height_ / 2, FormatAxisLabel(range_.yMin));
+  if (result_.range.yMin == result_.range.yMax) {
+    gdi::TextOut(dc_, labelRight, height_ / 2, FormatAxisLabel(result_.range.yMin));
     return;
   }
-  const double dy = (range_.yMax - range_.yMin) / kDivisions;
+  const double dy = (result_.range.yMax - result_.range.yMin) / kDivisions;
   const auto sy = static_cast<std::int16_t>(
       RoundHalfDown(static_cast<double>(height_ - 2 * topMargin_) / kDivisions));
   const int limit = height_ - topMargin_ + sy / 2;
@@ -103,8 +102,8 @@ void XYGraph::DrawYLabels() {
   // A window too small for one pixel per division would never leave the loop: it then writes
   // the six labels and stops.
   for (int k = 0; y <= limit && (sy > 0 || k <= kDivisions); ++k) {
-    const double value = range_.yMax - k * dy;
-    const double shown = k < kDivisions ? value : range_.yMin;
+    const double value = result_.range.yMax - k * dy;
+    const double shown = k < kDivisions ? value : result_.range.yMin;
     if (k == kDivisions) y = static_cast<std::int16_t>(y - charWidth_ / 2);
     gdi::TextOut(dc_, labelRight, y - 6, DivisionLabel(value, shown));
     y = static_cast<std::int16_t>(y + sy);
@@ -112,13 +111,13 @@ void XYGraph::DrawYLabels() {
 }
 
 void XYGraph::DrawXLabels() {
-  const double dx = (range_.xMax - range_.xMin) / kDivisions;
+  const double dx = (result_.range.xMax - result_.range.xMin) / kDivisions;
   const auto sx = static_cast<std::int16_t>(
       RoundHalfDown(static_cast<double>(width_ - 2 * leftMargin_) / kDivisions));
   auto x = static_cast<std::int16_t>(leftMargin_ - charWidth_);
   for (int k = 0; k <= kDivisions; ++k) {
-    const double value = range_.xMin + k * dx;
-    const double shown = k < kDivisions ? value : range_.xMax;
+    const double value = result_.range.xMin + k * dx;
+    const double shown = k < kDivisions ? value : result_.range.xMax;
     gdi::TextOut(dc_, x, height_ - topMargin_ + 5, DivisionLabel(value, shown));
     x = static_cast<std::int16_t>(x + sx);
   }
@@ -141,10 +140,10 @@ void XYGraph::DrawTicks() {
 }
 
 void XYGraph::DrawGrid() {
-  if (doc_.showGrid == 0) return;
+  if (input_.showGrid == 0) return;
   const int plotWidth = width_ - 2 * leftMargin_;
   const int plotHeight = height_ - 2 * topMargin_;
-  const gdi::ColorRef color = PaletteColor(settings_.axisColor);
+  const gdi::ColorRef color = PaletteColor(input_.axisColor);
   for (int i = 0; i <= kGridColumns; ++i) {
     const int x = leftMargin_ + RoundHalfDown(static_cast<double>(plotWidth) * i / kGridColumns);
     for (int j = 1; j <= kGridColumns; ++j) {
@@ -156,50 +155,50 @@ void XYGraph::DrawGrid() {
 }
 
 void XYGraph::ComputeScreenPoints() {
-  flat_ = range_.yMax == range_.yMin;
+  flat_ = result_.range.yMax == result_.range.yMin;
   if (flat_) {
     // A flat data set is one horizontal line across the plot at mid-height.
     for (int i = 1; i <= pointCount_; ++i) {
-      doc_.screenX[i] = leftMargin_;
-      doc_.screenY[i] = static_cast<std::int16_t>(height_ / 2);
+      result_.points.x[i] = leftMargin_;
+      result_.points.y[i] = static_cast<std::int16_t>(height_ / 2);
     }
     if (pointCount_ > 0)
-      doc_.screenX[pointCount_] = static_cast<std::int16_t>(width_ - leftMargin_);
+      result_.points.x[pointCount_] = static_cast<std::int16_t>(width_ - leftMargin_);
     return;
   }
   const double plotWidth = width_ - 2 * leftMargin_;
-  if (range_.xMax == range_.xMin) {
+  if (result_.range.xMax == result_.range.xMin) {
     // No x span to divide by: every point stands on the vertical middle of the plot.
     ax_ = 0.0;
     bx_ = leftMargin_ + plotWidth / 2;
   } else {
-    ax_ = plotWidth / (range_.xMax - range_.xMin);
-    bx_ = leftMargin_ - ax_ * range_.xMin;
+    ax_ = plotWidth / (result_.range.xMax - result_.range.xMin);
+    bx_ = leftMargin_ - ax_ * result_.range.xMin;
   }
-  ay_ = (height_ - 2 * topMargin_) / (range_.yMin - range_.yMax);
-  by_ = topMargin_ - ay_ * range_.yMax;
+  ay_ = (height_ - 2 * topMargin_) / (result_.range.yMin - result_.range.yMax);
+  by_ = topMargin_ - ay_ * result_.range.yMax;
   for (int i = 1; i <= pointCount_; ++i) {
-    doc_.screenX[i] = StoredPixel(ExactX(i));
-    doc_.screenY[i] = StoredPixel(ExactY(i));
+    result_.points.x[i] = StoredPixel(ExactX(i));
+    result_.points.y[i] = StoredPixel(ExactY(i));
   }
 }
 
 double XYGraph::ExactX(int i) const {
-  if (flat_) return doc_.screenX[i];
-  return ax_ * doc_.xValues[i] + bx_;
+  if (flat_) return result_.points.x[i];
+  return ax_ * input_.data.xValues[i] + bx_;
 }
 
 double XYGraph::ExactY(int i) const {
-  if (flat_) return doc_.screenY[i];
-  return ay_ * doc_.yValues[i] + by_;
+  if (flat_) return result_.points.y[i];
+  return ay_ * input_.data.yValues[i] + by_;
 }
 
 void XYGraph::DrawCurves() {
   gdi::SetBkMode(dc_, gdi::TRANSPARENT);
-  gdi::SetTextColor(dc_, PaletteColor(settings_.firstCurveColor));
+  gdi::SetTextColor(dc_, PaletteColor(input_.firstCurveColor));
   gdi::SelectObject(dc_, curvePens_[0]);
-  doc_.activeColorSlots = 1;
-  if (settings_.autoScale == 0) {
+  result_.activeColorSlots = 1;
+  if (input_.autoScale == 0) {
     clipRegion_ =
         gdi::CreateRectRgn(leftMargin_, topMargin_, width_ - leftMargin_, height_ - topMargin_);
     fullRegion_ = gdi::CreateRectRgn(0, 0, width_, height_);
@@ -208,36 +207,36 @@ void XYGraph::DrawCurves() {
   const gdi::GdiObject oemFont = gdi::GetStockObject(gdi::OEM_FIXED_FONT);
   const gdi::GdiObject systemFont = gdi::GetStockObject(gdi::SYSTEM_FONT);
   for (int i = 1; i <= pointCount_; ++i) {
-    const int code = std::abs(static_cast<int>(doc_.pointSymbols[i]));
+    const int code = std::abs(static_cast<int>(input_.data.pointSymbols[i]));
     const auto symbol = static_cast<char>(code);
     gdi::SelectObject(dc_, IsOemSymbol(code) ? oemFont : systemFont);
-    const bool sameCurve = i > 1 && std::abs(static_cast<int>(doc_.pointSymbols[i - 1])) == code;
+    const bool sameCurve = i > 1 && std::abs(static_cast<int>(input_.data.pointSymbols[i - 1])) == code;
     if (i > 1 && !sameCurve) {
       ++curveIndex_;
-      ++doc_.activeColorSlots;
+      result_.activeColorSlots = static_cast<std::int16_t>(*result_.activeColorSlots + 1);
       gdi::SelectObject(dc_, curvePens_[curveIndex_ % kCurvePens]);
     }
     if (curveIndex_ > 0)
-      gdi::SetTextColor(dc_, PaletteColor(doc_.colorSlots[(curveIndex_ % kCurvePens) + 1]));
-    if (settings_.showSymbols == 1) WriteSymbol(i, symbol);
-    if (settings_.connectLines == 1) {
-      if (doc_.pointSymbols[i] < 0)
+      gdi::SetTextColor(dc_, PaletteColor(input_.colorSlots[(curveIndex_ % kCurvePens) + 1]));
+    if (input_.showSymbols == 1) WriteSymbol(i, symbol);
+    if (input_.connectLines == 1) {
+      if (input_.data.pointSymbols[i] < 0)
         WriteSymbol(i, symbol);
       else if (sameCurve)
         JoinToPrevious(i);
     }
   }
-  if (settings_.autoScale == 0) gdi::SelectClipRgn(dc_, fullRegion_);
+  if (input_.autoScale == 0) gdi::SelectClipRgn(dc_, fullRegion_);
 }
 
 void XYGraph::WriteSymbol(int i, char symbol) {
-  gdi::TextOut(dc_, doc_.screenX[i] - charWidth_ / 2, doc_.screenY[i] - charWidth_,
+  gdi::TextOut(dc_, result_.points.x[i] - charWidth_ / 2, result_.points.y[i] - charWidth_,
                std::string_view(&symbol, 1));
 }
 
 void XYGraph::JoinToPrevious(int i) {
-  const gdi::Point from{doc_.screenX[i], doc_.screenY[i]};
-  const gdi::Point to{doc_.screenX[i - 1], doc_.screenY[i - 1]};
+  const gdi::Point from{result_.points.x[i], result_.points.y[i]};
+  const gdi::Point to{result_.points.x[i - 1], result_.points.y[i - 1]};
   if (FitsPixelRange(ExactX(i), ExactY(i)) && FitsPixelRange(ExactX(i - 1), ExactY(i - 1))) {
     DrawLine(dc_, static_cast<std::int16_t>(from.x), static_cast<std::int16_t>(from.y),
              static_cast<std::int16_t>(to.x), static_cast<std::int16_t>(to.y));
@@ -251,32 +250,46 @@ void XYGraph::JoinToPrevious(int i) {
   DrawLine(dc_, part->fromX, part->fromY, part->toX, part->toY);
 }
 
-void XYGraph::DrawTitles() {
-  gdi::SetTextColor(dc_, PaletteColor(settings_.axisColor));
-  DrawMainTitle(doc_, dc_, bounds_, width_, static_cast<std::int16_t>(topMargin_ / 4),
-                settings_.mainTitle, settings_.axisColor);
-  const auto horizontalLength = static_cast<int>(settings_.horizontalTitle.size());
-  gdi::TextOut(dc_, width_ - leftMargin_ / 2 - horizontalLength * charWidth_,
-               height_ - topMargin_ / 2, settings_.horizontalTitle);
-  const auto verticalLength = static_cast<int>(settings_.verticalTitle.size());
-  gdi::TextOut(dc_, leftMargin_ - ((verticalLength + 3) * charWidth_) / 2, topMargin_ / 2,
-               settings_.verticalTitle);
-  DrawAnnotations(doc_, AnnotationMode::RedrawAll, dc_, 0, 0);
+void XYGraph::PlaceTitles() {
+  result_.title = TitlePlacement{true, width_, static_cast<std::int16_t>(topMargin_ / 4),
+                                 input_.axisColor};
+  AxisTitles& titles = result_.axisTitles;
+  titles.color = input_.axisColor;
+  titles.horizontal = std::string(input_.horizontalTitle);
+  titles.vertical = std::string(input_.verticalTitle);
+  const auto horizontalLength = static_cast<int>(titles.horizontal.size());
+  titles.horizontalAt = gdi::Point{width_ - leftMargin_ / 2 - horizontalLength * charWidth_,
+                                   height_ - topMargin_ / 2};
+  const auto verticalLength = static_cast<int>(titles.vertical.size());
+  titles.verticalAt =
+      gdi::Point{leftMargin_ - ((verticalLength + 3) * charWidth_) / 2, topMargin_ / 2};
+  titles.font = dc_.GetState().font;
 }
 
-void DrawXYGraph(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& bounds,
-                 const XYGraphSettings& settings) {
+XYGraphResult DrawXYGraph(gdi::DeviceContext& dc, const gdi::Rect& bounds,
+                          const XYGraphInput& input) {
   std::unique_ptr<XYGraph> graph;
   try {
-    graph = std::make_unique<XYGraph>(doc, dc, bounds, settings);
+    graph = std::make_unique<XYGraph>(dc, bounds, input);
   } catch (const std::bad_alloc&) {
-    ReportError(doc, "Insufficient Memory to Create XY Graph");
-    return;
+    XYGraphResult refused;
+    refused.error = "Insufficient Memory to Create XY Graph";
+    return refused;
   }
   graph->ComputeRange();
   graph->DrawAxes();
   graph->DrawGrid();
   graph->ComputeScreenPoints();
   graph->DrawCurves();
-  graph->DrawTitles();
+  graph->PlaceTitles();
+  return graph->TakeResult();
+}
+
+void DrawAxisTitles(gdi::DeviceContext& dc, const AxisTitles& titles) {
+  gdi::SetTextColor(dc, PaletteColor(titles.color));
+  const gdi::GdiObject previous =
+      titles.font ? gdi::SelectObject(dc, titles.font) : gdi::GdiObject{};
+  gdi::TextOut(dc, titles.horizontalAt.x, titles.horizontalAt.y, titles.horizontal);
+  gdi::TextOut(dc, titles.verticalAt.x, titles.verticalAt.y, titles.vertical);
+  if (previous) gdi::SelectObject(dc, previous);
 }

@@ -1,36 +1,55 @@
 #pragma once
 // The XY graph engine: a framed x-y chart of the point set with five divisions per axis, ticks,
-// numeric labels, an optional dot grid, curves told apart by their point symbols, the titles and
-// the annotations. One XYGraph lives for one drawing. The X/Y line graph and the F-2D plot draw
-// through DrawXYGraph; the area graph runs the steps it needs itself and draws its own areas in
-// place of the grid and the curves.
+// numeric labels, an optional dot grid, curves told apart by their point symbols, and the axis
+// titles. One XYGraph lives for one drawing. The X/Y line graph and the F-2D plot draw through
+// DrawXYGraph; the area graph runs the steps it needs itself and draws its own areas in place of
+// the grid and the curves. The main title goes first, then the axis titles, then the
+// annotations: the paint draws all three after the engine returns (DrawAxisTitles).
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "document/data_sets.h"
+#include "document/graph_drawing.h"
 #include "platform/gdi/device_context.h"
-#include "document/graph_document.h"
 
-// The plotted range of the current drawing.
-struct PlotRange {
-  double xMin = 0.0;
-  double xMax = 0.0;
-  double yMin = 0.0;
-  double yMax = 0.0;
-};
 
-struct XYGraphSettings {
+struct XYGraphInput {
+  const DataSets& data;         // x, y and symbol of each point
   std::int16_t pointCount = 0;  // points 1..pointCount are drawn
   PaletteIndex axisColor = 0;   // frame, ticks, labels, grid dots and titles
   PaletteIndex firstCurveColor = 0;
-  PaletteIndex backgroundColor = 0;  // kept only; the caller paints the background
-  std::string_view mainTitle;
   std::int16_t connectLines = 1;  // 1 = join the points of a curve
   std::int16_t showSymbols = 0;   // 1 = write each point's symbol character
+  std::int16_t showGrid = 1;      // 1 = the dot grid
   std::string_view horizontalTitle;
   std::string_view verticalTitle;
-  std::int16_t autoScale = 1;  // nonzero: range from the data; 0: the document's range, clipped
+  std::int16_t autoScale = 1;  // nonzero: range from the data; 0: `range`, clipped
+  PlotRange range;
+  ColorSlots colorSlots{};  // curve k (from 0) in colorSlots[(k mod 10) + 1]
+};
+
+// The axis titles as the engine placed them, in the axis colour and the font the drawing had
+// selected last.
+struct AxisTitles {
+  PaletteIndex color = 0;
+  std::string horizontal;
+  std::string vertical;
+  gdi::Point horizontalAt{};
+  gdi::Point verticalAt{};
+  gdi::GdiObject font;
+};
+
+struct XYGraphResult {
+  PlotRange range;
+  ScreenPoints points;
+  std::optional<std::int16_t> activeColorSlots;  // the curves (areas) drawn; unset on an error
+  TitlePlacement title;
+  AxisTitles axisTitles;
+  DrawingError error;
 };
 
 class XYGraph {
@@ -38,10 +57,9 @@ class XYGraph {
   static constexpr int kCurvePens = 10;
   static constexpr std::int16_t kDivisions = 5;
 
-  // Reads the metrics of the font selected in `dc` and makes the pens. The texts in `settings`
-  // must outlive the object.
-  XYGraph(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& bounds,
-          const XYGraphSettings& settings);
+  // Reads the metrics of the font selected in `dc` and makes the pens. The input must outlive
+  // the object.
+  XYGraph(gdi::DeviceContext& dc, const gdi::Rect& bounds, const XYGraphInput& input);
   // Deletes the pens and regions, putting back the pen and font the context had at creation.
   ~XYGraph();
   XYGraph(const XYGraph&) = delete;
@@ -52,18 +70,23 @@ class XYGraph {
   void DrawGrid();
   void ComputeScreenPoints();
   void DrawCurves();
-  void DrawTitles();
+  // Where the main title and the axis titles go (drawn later, by DrawAxisTitles).
+  void PlaceTitles();
 
   [[nodiscard]] std::int16_t Width() const { return width_; }
   [[nodiscard]] std::int16_t Height() const { return height_; }
   [[nodiscard]] std::int16_t LeftMargin() const { return leftMargin_; }
   [[nodiscard]] std::int16_t TopMargin() const { return topMargin_; }
   [[nodiscard]] std::int16_t CharWidth() const { return charWidth_; }
-  [[nodiscard]] std::int16_t ShowSymbols() const { return settings_.showSymbols; }
-  [[nodiscard]] PaletteIndex AxisColor() const { return settings_.axisColor; }
+  [[nodiscard]] std::int16_t ShowSymbols() const { return input_.showSymbols; }
+  [[nodiscard]] PaletteIndex AxisColor() const { return input_.axisColor; }
   [[nodiscard]] const gdi::Pen& AxisPen() const { return axisPen_; }
-  [[nodiscard]] const PlotRange& Range() const { return range_; }
+  [[nodiscard]] const PlotRange& Range() const { return result_.range; }
   [[nodiscard]] std::int16_t PointCount() const { return pointCount_; }
+  [[nodiscard]] const ScreenPoints& Points() const { return result_.points; }
+  [[nodiscard]] const DataSets& Data() const { return input_.data; }
+  // What the drawing hands back; the engine is done with it.
+  [[nodiscard]] XYGraphResult TakeResult() { return std::move(result_); }
 
  private:
   // The exact device position of point i before it is stored as a 16-bit pixel.
@@ -75,11 +98,11 @@ class XYGraph {
   void WriteSymbol(int i, char symbol);
   void JoinToPrevious(int i);
 
-  GraphDocument& doc_;
   gdi::DeviceContext& dc_;
   gdi::TextMetrics textMetrics_;
   gdi::Rect bounds_;
-  XYGraphSettings settings_;
+  const XYGraphInput& input_;
+  XYGraphResult result_;
   std::int16_t pointCount_ = 0;
   std::int16_t width_ = 0;
   std::int16_t height_ = 0;
@@ -93,14 +116,15 @@ class XYGraph {
   gdi::Region fullRegion_;
   gdi::GdiObject originalPen_;
   gdi::GdiObject originalFont_;
-  PlotRange range_;
   // Device position = a * value + b (ComputeScreenPoints).
   double ax_ = 0.0, bx_ = 0.0, ay_ = 0.0, by_ = 0.0;
   bool flat_ = false;
 };
 
-// Draws one chart of points 1..settings.pointCount of the document's point set into `bounds`.
-// Reports "Insufficient Memory to Create XY Graph" and draws nothing when the engine cannot be
-// made.
-void DrawXYGraph(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& bounds,
-                 const XYGraphSettings& settings);
+// Draws one chart of points 1..input.pointCount of the point set into `bounds`. When the engine
+// cannot be made the error is "Insufficient Memory to Create XY Graph" and nothing is drawn.
+[[nodiscard]] XYGraphResult DrawXYGraph(gdi::DeviceContext& dc, const gdi::Rect& bounds,
+                                        const XYGraphInput& input);
+
+// The axis titles of an XY or area graph, drawn after the main title.
+void DrawAxisTitles(gdi::DeviceContext& dc, const AxisTitles& titles);

@@ -18,16 +18,16 @@ constexpr int kItemTitleSlots = 32;   // slots 1..10 used
 constexpr int kLegendTitleSlots = 4;  // slots 1..3 used
 
 using TitleSlot = FixedText<kTitleSlotSize>;
+using PointValues = std::array<double, kPointCapacity + 1>;
+using PointSymbols = std::array<std::int16_t, kPointCapacity + 1>;
 
 struct DataSets {
   std::int16_t pointCount = 100;
-  std::array<double, kPointCapacity + 1> xValues{};
-  std::array<double, kPointCapacity + 1> yValues{};
-  std::array<std::int16_t, kPointCapacity + 1> screenX{};  // work arrays of each drawing
-  std::array<std::int16_t, kPointCapacity + 1> screenY{};
+  PointValues xValues{};
+  PointValues yValues{};
   double variableX = 0.0;  // X and Y while an expression is evaluated
   double variableY = 0.0;
-  std::array<std::int16_t, kPointCapacity + 1> pointSymbols{};
+  PointSymbols pointSymbols{};
   std::array<double, kChartCapacity + 1> chartValues{};
 
   std::int16_t barGroupCount = 0;

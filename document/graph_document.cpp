@@ -21,11 +21,6 @@ FillPatternBits MakeFillPatternBits() {
   return bits;
 }
 
-GraphDocument& TheDocument() {
-  static GraphDocument document;
-  return document;
-}
-
 void DeleteAllAnnotations(GraphDocument& doc) {
   for (TextAnnotation& slot : doc.annotations) {
     ClearText(slot.text);

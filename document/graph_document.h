@@ -1,6 +1,6 @@
 #pragma once
 // The program's one record of settings, data sets and shared working fields. Every operation
-// takes the document explicitly; the running program's instance is TheDocument().
+// takes the document explicitly; the running program's instance is in shell/program_document.h.
 //
 // Handles of the window system (menus, the editor window, device contexts, brushes, the paint
 // record, dialog procedure instances) and the image objects belong to the main window object,
@@ -12,8 +12,11 @@
 
 #include "document/data_sets.h"
 #include "document/file_dialog_state.h"
+#include "document/graph_drawing.h"
+#include "document/saved_settings.h"
 #include "platform/gdi/color.h"
 #include "platform/gdi/geometry.h"
+#include "resources/graph_kinds.h"
 #include "document/fixed_text.h"
 
 // What the client area shows: a Draw id (a graph), a Print id (a print of that graph), the start
@@ -22,38 +25,24 @@ using DisplayState = std::int16_t;
 
 namespace display {
 constexpr DisplayState kBlank = 0;
-constexpr DisplayState kDrawArea = 221;
-constexpr DisplayState kDrawF2D = 222;
-constexpr DisplayState kDrawXYLine = 223;
-constexpr DisplayState kDrawPolar = 224;
-constexpr DisplayState kDrawPie = 225;
-constexpr DisplayState kDrawLog = 226;
-constexpr DisplayState kDrawG3D = 227;
-constexpr DisplayState kDrawBar = 228;
-constexpr DisplayState kPrintArea = 322;  // 322..329: print ids in the order of the Draw ids
-constexpr DisplayState kPrintBar = 329;
+constexpr DisplayState kDrawArea = DrawId(GraphKind::kArea);
+constexpr DisplayState kDrawF2D = DrawId(GraphKind::kF2D);
+constexpr DisplayState kDrawXYLine = DrawId(GraphKind::kXYLine);
+constexpr DisplayState kDrawPolar = DrawId(GraphKind::kPolar);
+constexpr DisplayState kDrawPie = DrawId(GraphKind::kPie);
+constexpr DisplayState kDrawLog = DrawId(GraphKind::kLog);
+constexpr DisplayState kDrawG3D = DrawId(GraphKind::kG3D);
+constexpr DisplayState kDrawBar = DrawId(GraphKind::kBar);
 constexpr DisplayState kStartScreen = 360;
-constexpr DisplayState kImageView = 3001;
+constexpr DisplayState kImageView = cmd::kLoadPcx;  // the picture loaded by that command
 
 [[nodiscard]] constexpr bool IsDrawId(int state) {
-  return state >= kDrawArea && state <= kDrawBar;
+  return KindOfDraw(state) != nullptr;
 }
 [[nodiscard]] constexpr bool IsPrintId(int state) {
-  return state >= kPrintArea && state <= kPrintBar;
+  return KindOfPrint(state) != nullptr;
 }
 }  // namespace display
-
-using PaletteIndex = std::int16_t;
-
-// Fill style commands kept in fillStyle.
-constexpr std::int16_t kFillSolid = 1101;
-constexpr std::int16_t kFillHatch = 1102;
-constexpr std::int16_t kFillMonoPattern = 1103;
-
-// G-3D accuracy commands kept in g3dAccuracy.
-constexpr std::int16_t kAccuracyLow = 530;
-constexpr std::int16_t kAccuracyMedium = 531;
-constexpr std::int16_t kAccuracyHigh = 532;
 
 // File-name patterns of the file dialogs; the default extension is the pattern without its '*'.
 constexpr const char* kDataFilePattern = "*.DAT";
@@ -96,7 +85,7 @@ struct TextAnnotation {
 using FillPatternBits = std::array<std::array<std::uint8_t, 16>, 10>;
 FillPatternBits MakeFillPatternBits();
 
-struct GraphDocument : DataSets {
+struct GraphDocument : SavedSettings, DataSets {
   // Text buffers and expressions.
   FixedText<200> scratchText{};
   std::array<FixedText<kExpressionSize>, 5> expressions{};  // 0 = G(x,y), 1..4 = F-2D
@@ -104,44 +93,28 @@ struct GraphDocument : DataSets {
   FixedText<kFilePathSize> filePath{};
   FileDialogState fileDialog;  // pattern and name kept between the file dialogs
 
-  // View ranges (the point count and the data sets are in DataSets).
+  // View ranges as the program starts with them (ResetDocumentDefaults sets the same values);
+  // the point count and the data sets are in DataSets.
   double xMin = -10.0;
   double xMax = 10.0;
-  double yMin = 0.0;
-  double yMax = 0.0;
-  double zMin = 0.0;
-  double zMax = 0.0;
-  double f2dWorkingValue = 0.0;  // working real of the F-2D computation
+  double yMin = -10.0;
+  double yMax = 10.0;
+  double zMin = -1.0;
+  double zMax = 1.0;
 
-  // Pie radius, colours and fill style.
-  double pieRadius = 5.0;
-  std::array<PaletteIndex, 11> colorSlots{};  // 0 = axis/border, 1..10 = plot and fill colours
-  std::int16_t fillStyle = 0;
-  std::array<std::int16_t, 11> fillPatterns{};  // 1..10
-  PaletteIndex backgroundColor = 0;
   PaletteIndex paintColor = 15;
-  PaletteIndex textForegroundColor = 1;
-  PaletteIndex textBackgroundColor = 15;
 
   // Titles (item and legend titles are in DataSets).
   FixedText<kMainTitleSize> mainTitle{};
   FixedText<kAxisTitleSize> verticalTitle{};
   FixedText<kAxisTitleSize> horizontalTitle{};
 
-  // Options and state. Switches are on only when exactly 1.
-  std::int16_t style3D = 1;
-  std::int16_t connectLines = 1;
-  std::int16_t showSymbols = 1;
+  // Options and state (the saved switches are in SavedSettings).
   std::int16_t logStyle = 3;          // 1 lin x/log y, 2 log x/lin y, 3 log-log
   std::int16_t polarInputFormat = 1;  // 1 angle and radius, 2 x and y
-  std::int16_t showGrid = 1;
-  std::int16_t bandColoring = 1;
   std::int16_t lastGraphKind = 0;  // Draw id last painted; negative while a loader runs
   DisplayState displayState = display::kStartScreen;
-  std::int16_t autoScaling = 1;
-  std::int16_t g3dAccuracy = kAccuracyMedium;
   std::int16_t expressionCount = 1;
-  std::int16_t showPercentages = 1;
 
   // Working fields of the shell.
   std::int16_t groupIndex = 0;
@@ -158,12 +131,10 @@ struct GraphDocument : DataSets {
   std::int16_t barEditorColumn = 1;
   std::int16_t barEditorFirstSample = 1;
   std::int16_t plotPointCount = 0;
+  DrawnPoints lastDrawing{};  // kept by the paint from the renderer's result
   std::int16_t editorModified = 0;
   std::int16_t editorActive = 0;
   std::int16_t printPhase = 1;  // 2 while a direct print runs
-  std::int16_t printArea = 2;
-  std::int16_t printType = 4;
-  std::int16_t printMono = 1;
   std::int16_t printPaintCount = 0;
   std::int16_t printClientWidth = 0;
   std::int16_t printClientHeight = 0;
@@ -172,7 +143,6 @@ struct GraphDocument : DataSets {
   std::int16_t clickGuard = 1;
   DisplayState previousDisplayState = 0;
   std::int16_t messageBoxOpen = 0;
-  std::int16_t paintMode = 0;
   std::int16_t vScrollPos = 50;
   std::int16_t vScrollLastPos = 50;
   std::int16_t hScrollPos = 50;
@@ -185,7 +155,6 @@ struct GraphDocument : DataSets {
   // Where that file is, fixed when it was opened or saved under a new name: the file dialogs
   // change the current folder, so the name alone could later point into another folder.
   std::string editorFilePath;
-  std::array<std::int16_t, 2> imageOrigin{};
   PaletteIndex pickedColor = 0;
   std::int16_t pickerPaintDelay = 0;
   FillPatternBits fillPatternBits = MakeFillPatternBits();
@@ -195,9 +164,6 @@ struct GraphDocument : DataSets {
   std::int16_t annotationCount = 0;
   TextStyle currentTextStyle{};
 };
-
-// The running program's document.
-GraphDocument& TheDocument();
 
 // Defaults, cleared data sets, titles, expressions and annotations; the program's full reset
 // also reads the configuration file (shell/document_reset.h).

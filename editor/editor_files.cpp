@@ -8,7 +8,7 @@
 #include "document/file_dialog_state.h"
 #include "document/format_text.h"
 #include "document/message_boxes.h"
-#include "editor/file_dialogs.h"
+#include "file_dialogs/file_dialogs.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
@@ -31,7 +31,7 @@ int EditorLoadFile(GraphDocument& doc, win::HWND owner, win::HWND edit, std::spa
                    bool ask) {
   if (ask) {
     const std::string pattern(TextOf(doc.fileDialog.filePattern));
-    if (FileOpenDialog(doc.fileDialog, owner, pattern, kListSubdirectories, name) == 0) return 0;
+    if (!ChooseFileToOpen(doc.fileDialog, owner, pattern, name)) return 0;
   }
   const std::string file = NameIn(name);
   win::FileContents contents;
@@ -60,7 +60,8 @@ int EditorSaveFile(GraphDocument& doc, win::HWND owner, win::HWND edit, std::spa
                    bool ask, const std::filesystem::path& where) {
   if (ask) {
     // -1 after Cancel, -3 for a name that does not end in a letter or digit: nothing is written.
-    if (FileSaveDialog(doc.fileDialog, owner, name) != 0) return 0;
+    if (ChooseFileToSave(doc.fileDialog, owner, name).outcome != SaveChoice::Outcome::kConfirmed)
+      return 0;
     const std::string chosen = NameIn(name);
     if (Exists(chosen)) {
       const std::string_view question = FormatScratchText(doc, "Replace %s", chosen.c_str());

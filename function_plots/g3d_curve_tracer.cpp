@@ -3,7 +3,6 @@
 #include "platform/gdi/lines.h"
 #include "platform/messages.h"
 #include "platform/window.h"
-#include "document/message_boxes.h"
 
 namespace {
 
@@ -13,11 +12,10 @@ bool EscapeDown() {
 
 }  // namespace
 
-G3DCurveTracer::G3DCurveTracer(GraphDocument& doc, gdi::DeviceContext& dc,
-                               const G3DProjection& projection, const G3DRanges& ranges,
-                               G3DHorizons& horizons, G3DPens& pens, bool bandColoring)
-    : doc_(doc),
-      dc_(dc),
+G3DCurveTracer::G3DCurveTracer(gdi::DeviceContext& dc, const G3DProjection& projection,
+                               const G3DRanges& ranges, G3DHorizons& horizons, G3DPens& pens,
+                               bool bandColoring)
+    : dc_(dc),
       projection_(projection),
       ranges_(ranges),
       horizons_(horizons),
@@ -25,14 +23,12 @@ G3DCurveTracer::G3DCurveTracer(GraphDocument& doc, gdi::DeviceContext& dc,
       bandColoring_(bandColoring) {}
 
 TraceEnd G3DCurveTracer::TraceCurve(double y, int nx, const CurveHeights& heights, bool framePass) {
-  doc_.variableY = y;
   const CurveOrigin origin = projection_.OriginOf(y);
   for (int c = 0;; ++c) {
     const double x = ranges_.xMin + c * (ranges_.xMax - ranges_.xMin) / nx;
     if (!(x <= ranges_.xMax)) break;
     if (EscapeDown()) return TraceEnd::Abandoned;
 
-    doc_.variableX = x;
     double value = 0.0;
     if (heights.constant) {
       value = *heights.constant;
@@ -40,7 +36,7 @@ TraceEnd G3DCurveTracer::TraceCurve(double y, int nx, const CurveHeights& height
       std::int16_t status = 0;
       value = cache_.Evaluate(heights.functionText, status, x, y);
       if (status != 1) {
-        ReportError(doc_, "Syntax Error in G(X,Y)...");
+        error_ = "Syntax Error in G(X,Y)...";
         return TraceEnd::Abandoned;
       }
     }

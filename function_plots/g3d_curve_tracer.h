@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "expression/expression_cache.h"
 #include "function_plots/g3d_horizons.h"
 #include "function_plots/g3d_pens.h"
 #include "function_plots/g3d_projection.h"
 #include "platform/gdi/device_context.h"
-#include "document/graph_document.h"
 
 enum class TraceEnd : std::uint8_t { Completed, Abandoned };
 
@@ -24,11 +24,11 @@ struct CurveHeights {
 
 class G3DCurveTracer {
  public:
-  G3DCurveTracer(GraphDocument& doc, gdi::DeviceContext& dc, const G3DProjection& projection,
-                 const G3DRanges& ranges, G3DHorizons& horizons, G3DPens& pens, bool bandColoring);
+  G3DCurveTracer(gdi::DeviceContext& dc, const G3DProjection& projection, const G3DRanges& ranges,
+                 G3DHorizons& horizons, G3DPens& pens, bool bandColoring);
 
   // One curve at `y` over nx intervals of x. `framePass` keeps the dotted pen selected.
-  // Abandoned when Escape is down or the function text is not an expression (reported).
+  // Abandoned when Escape is down or the function text is not an expression (Error() says so).
   TraceEnd TraceCurve(double y, int nx, const CurveHeights& heights, bool framePass);
   // The curves y = yMin .. yMax over ny intervals, front to back.
   TraceEnd TraceSurface(int nx, int ny, std::span<char> functionText);
@@ -37,9 +37,10 @@ class G3DCurveTracer {
   [[nodiscard]] const std::optional<gdi::Point>& LastPoint() const { return lastPoint_; }
   // The column of the last MoveTo.
   [[nodiscard]] int LastMoveX() const { return lastMoveX_; }
+  // Why the tracing was abandoned; empty after Escape or when it was not.
+  [[nodiscard]] const std::string& Error() const { return error_; }
 
  private:
-  GraphDocument& doc_;
   gdi::DeviceContext& dc_;
   const G3DProjection& projection_;
   G3DRanges ranges_;
@@ -50,4 +51,5 @@ class G3DCurveTracer {
   std::optional<gdi::Point> lastPoint_;
   int lastMoveX_ = 0;
   ExpressionCache cache_;  // the function is evaluated at every sample
+  std::string error_;
 };

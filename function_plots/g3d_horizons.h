@@ -1,7 +1,8 @@
 #pragma once
 // The floating horizons of the hidden-line test: per device column 0..1024, the highest
-// (smallest y) and the lowest (largest y) height drawn so far. They live in the point set's
-// storage (top in yValues, bottom in xValues), so a surface drawing overwrites the point set.
+// (smallest y) and the lowest (largest y) height drawn so far, in storage the caller gives: the
+// surface drawing hands them back to take the place of the point set's x values (bottom) and y
+// values (top), as the program has always kept them.
 //
 // A curve is tested against what the curves before it drew, along the whole of their drawn
 // segments: its own points enter the horizons only when it ends. Otherwise a curve would hide
@@ -17,8 +18,9 @@
 
 class G3DHorizons {
  public:
-  explicit G3DHorizons(DataSets& storage)
-      : top_(storage.yValues.data(), kColumns), bottom_(storage.xValues.data(), kColumns) {}
+  G3DHorizons(std::span<double> top, std::span<double> bottom)
+      : top_(top.first(kColumns)), bottom_(bottom.first(kColumns)) {}
+  explicit G3DHorizons(DataSets& storage) : G3DHorizons(storage.yValues, storage.xValues) {}
 
   void Reset() {
     for (double& y : top_) y = 9999.0;

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "platform/gdi/device_context.h"
-#include "document/graph_document.h"
+#include "document/graph_drawing.h"
 
 class G3DPens {
  public:

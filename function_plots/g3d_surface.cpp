@@ -9,7 +9,6 @@
 #include "platform/gdi/text.h"
 #include "document/palette.h"
 #include "document/recovery.h"
-#include "text/titles.h"
 
 G3DGrid GridOfAccuracy(std::int16_t accuracy) {
   switch (accuracy) {
@@ -22,45 +21,63 @@ G3DGrid GridOfAccuracy(std::int16_t accuracy) {
   }
 }
 
-std::int16_t DrawG3DSurface(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& clientRect,
-                            std::span<char> functionText, double xMin, double xMax, double yMin,
-                            double yMax, double zMin, double zMax, PaletteIndex axisColor,
-                            PaletteIndex /*plotColor*/, std::int16_t showFrame,
-                            std::string_view mainTitle, std::int16_t accuracy,
-                            std::int16_t bandColoring) {
-  const G3DRanges ranges{xMin, xMax, yMin, yMax, zMin, zMax};
-  // Equal ends would divide by zero in the projection: the same fault as any other arithmetic
-  // fault of the drawing, raised before anything is drawn.
-  if (!RangesProjectable(ranges)) ThrowFloatingPointError();
+namespace {
 
+// The drawing up to the title; the horizons are reset before the frame and again before the
+// surface.
+void TraceGraph(gdi::DeviceContext& dc, const gdi::Rect& clientRect, const G3DInput& input,
+                const G3DRanges& ranges, G3DResult& result) {
   gdi::TextMetrics metrics;
   gdi::GetTextMetrics(dc, metrics);
   const int cw = metrics.tmAveCharWidth;
 
-  G3DPens pens(dc, axisColor, doc.colorSlots);
-  const bool bands = bandColoring == 1;
-  doc.activeColorSlots = bands ? 6 : 1;
+  G3DPens pens(dc, input.axisColor, input.colorSlots);
+  const bool bands = input.bandColoring == 1;
+  result.activeColorSlots = static_cast<std::int16_t>(bands ? 6 : 1);
 
   const G3DProjection projection(clientRect.right, clientRect.bottom, ranges);
   BusyCursorScope busy;
-  G3DHorizons horizons(doc);
+  G3DHorizonValues& values = result.horizons.emplace();
+  G3DHorizons horizons(values.top, values.bottom);
   horizons.Reset();
-  G3DCurveTracer tracer(doc, dc, projection, ranges, horizons, pens, bands);
+  G3DCurveTracer tracer(dc, projection, ranges, horizons, pens, bands);
 
-  if (showFrame != 0) {
-    gdi::SetTextColor(dc, PaletteColor(axisColor));
+  if (input.showFrame != 0) {
+    gdi::SetTextColor(dc, PaletteColor(input.axisColor));
     gdi::SetBkMode(dc, gdi::TRANSPARENT);
-    if (DrawG3DFrame(tracer, pens, dc, ranges, cw) == TraceEnd::Abandoned) return 0;
+    if (DrawG3DFrame(tracer, pens, dc, ranges, cw) == TraceEnd::Abandoned) return;
     horizons.Reset();
   }
 
   pens.SelectSolid(1);
-  const G3DGrid grid = GridOfAccuracy(accuracy);
-  if (tracer.TraceSurface(grid.nx, grid.ny, functionText) == TraceEnd::Abandoned) return 0;
+  const G3DGrid grid = GridOfAccuracy(input.accuracy);
+  // The evaluator upper-cases the text it reads: it reads a copy.
+  FixedText<kExpressionSize> functionText = input.functionText;
+  if (tracer.TraceSurface(grid.nx, grid.ny, std::span<char>(functionText)) ==
+      TraceEnd::Abandoned) {
+    result.error = tracer.Error();
+    return;
+  }
 
-  gdi::SetTextColor(dc, PaletteColor(axisColor));
-  DrawMainTitle(doc, dc, clientRect, static_cast<std::int16_t>(clientRect.right),
-                static_cast<std::int16_t>(cw), mainTitle, axisColor);
-  DrawAnnotations(doc, AnnotationMode::RedrawAll, dc, 0, 0);
-  return 0;
+  gdi::SetTextColor(dc, PaletteColor(input.axisColor));
+  result.title = TitlePlacement{true, static_cast<std::int16_t>(clientRect.right),
+                                static_cast<std::int16_t>(cw), input.axisColor};
+}
+
+}  // namespace
+
+G3DResult DrawG3DSurface(gdi::DeviceContext& dc, const gdi::Rect& clientRect,
+                         const G3DInput& input) {
+  const G3DRanges ranges{input.xMin, input.xMax, input.yMin, input.yMax, input.zMin, input.zMax};
+  // Equal ends would divide by zero in the projection: the same fault as any other arithmetic
+  // fault of the drawing, raised before anything is drawn.
+  if (!RangesProjectable(ranges)) ThrowFloatingPointError();
+
+  G3DResult result;
+  try {
+    TraceGraph(dc, clientRect, input, ranges, result);
+  } catch (const CalculationError& fault) {
+    result.fault = fault.Kind();
+  }
+  return result;
 }

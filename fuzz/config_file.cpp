@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "document/graph_document.h"
 #include "shell/config_format.h"
 
 namespace {

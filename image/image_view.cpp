@@ -5,7 +5,6 @@
 #include <string>
 
 #include "document/format_text.h"
-#include "editor/file_dialogs.h"
 #include "platform/window.h"
 
 namespace {
@@ -108,14 +107,12 @@ void ImageView::ScrollHorizontal(int request, int thumbPosition) {
   win::UpdateWindow(window_);
 }
 
-void LoadPcxCommand(GraphDocument& doc, win::HWND window, PcxImage& image, ImageView& view) {
-  if (FileOpenDialog(doc.fileDialog, window, kImageFilePattern, kListSubdirectories,
-                     doc.filePath) == 0)
-    return;
+void LoadPcxCommand(GraphDocument& doc, win::HWND window, const std::filesystem::path& file,
+                    PcxImage& image, ImageView& view) {
   bool loaded = false;
   {
     win::WindowDC scope = win::GetDC(window);
-    if (scope.Valid()) loaded = image.Load(TextOf(doc.filePath), scope.dc());
+    if (scope.Valid()) loaded = image.Load(file.string(), scope.dc());
   }
   if (loaded) {
     for (char& c : doc.filePath)

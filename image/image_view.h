@@ -5,6 +5,7 @@
 // display state is the image view.
 
 #include <cstdint>
+#include <filesystem>
 
 #include "document/graph_document.h"
 #include "image/pcx_image.h"
@@ -47,8 +48,10 @@ class ImageView {
   std::int16_t clientHeight_ = 0;
 };
 
-// Command 3001: the open dialog for "*.PCX", the load, the caption, the first view.
-void LoadPcxCommand(GraphDocument& doc, win::HWND window, PcxImage& image, ImageView& view);
+// Load PCX file, once the open dialog has chosen `file` (and kept its name in filePath): the
+// load, the caption with the name upper-cased (also in filePath), the first view.
+void LoadPcxCommand(GraphDocument& doc, win::HWND window, const std::filesystem::path& file,
+                    PcxImage& image, ImageView& view);
 
 // WM_KEYDOWN in the image view: Page Up/Down, Home, End and the arrows become scroll messages
 // to the window itself. Every key stops here (F1 opens no help in the view). Returns 0.

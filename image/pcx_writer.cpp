@@ -10,7 +10,6 @@
 
 #include "document/format_text.h"
 #include "document/message_boxes.h"
-#include "editor/file_dialogs.h"
 #include "image/pcx_header.h"
 #include "platform/clipboard.h"
 #include "platform/files.h"
@@ -183,16 +182,13 @@ int SavePcx(GraphDocument& doc, std::string_view fileName, win::HWND window) {
   return -1;
 }
 
-void SavePcxCommand(GraphDocument& doc, win::HWND window) {
+void ProposePcxName(GraphDocument& doc) {
   if (TextOf(doc.filePath).find(".PCX") == std::string_view::npos)
     StoreText(doc.filePath, "NONAME.PCX");
-  const std::int16_t result = FileSaveDialog(doc.fileDialog, window, doc.filePath);
-  const std::string name(TextOf(doc.filePath));
-  if (result == -1) return;
-  if (result == -3) {
-    ReportError(doc, "Bad FileName: %s", name.c_str());
-    return;
-  }
+}
+
+void SavePcxCommand(GraphDocument& doc, win::HWND window, const std::filesystem::path& file) {
+  const std::string name = file.string();
   if (::access(name.c_str(), F_OK) == 0) {
     const std::string_view question = FormatScratchText(doc, "Replace %s", name.c_str());
     if (win::MessageBox(window, question, "VORTELIN", win::MB_ICONQUESTION | win::MB_YESNO) !=

@@ -3,6 +3,7 @@
 // moment, saved as a 16-colour PCX file (four planes of one bit) or put on the clipboard.
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,9 +11,12 @@
 #include "document/graph_document.h"
 #include "platform/handles.h"
 
-// Command 3002: proposes the loaded picture's name (or "NONAME.PCX"), asks before replacing a
-// file, saves, and says so.
-void SavePcxCommand(GraphDocument& doc, win::HWND window);
+// Save PCX file: the name the save dialog proposes is the loaded picture's, kept in filePath,
+// or "NONAME.PCX".
+void ProposePcxName(GraphDocument& doc);
+// Save PCX file, once the save dialog has confirmed `file`: asks before replacing a file,
+// saves, and says so.
+void SavePcxCommand(GraphDocument& doc, win::HWND window, const std::filesystem::path& file);
 
 // Saves the client area of `window` to `fileName`: 0 when the file was written, -1 otherwise
 // (after a message). The file is replaced only when the whole picture was written.

@@ -54,6 +54,60 @@ void Paste(HWND h, EditModel& model) {
   Report(h, before, model.ReplaceSelection(insert));
 }
 
+// Typed characters; the control keys of the clipboard and undo become their messages.
+LRESULT EditChar(HWND h, EditModel& model, std::uint64_t before, WPARAM wParam) {
+  if (!AcceptsInput(h)) return 0;
+  const auto c = static_cast<char>(wParam & 0xFF);
+  switch (static_cast<unsigned char>(c)) {
+    case 0x03:  // Ctrl+C
+      return SendMessage(h, WM_COPY, 0, 0);
+    case 0x16:  // Ctrl+V
+      return SendMessage(h, WM_PASTE, 0, 0);
+    case 0x18:  // Ctrl+X
+      return SendMessage(h, WM_CUT, 0, 0);
+    case 0x1A:  // Ctrl+Z
+      return SendMessage(h, WM_UNDO, 0, 0);
+    default:
+      Report(h, before, model.TypeChar(c));
+      return 0;
+  }
+}
+
+// Deleting, the clipboard keys and moving the caret.
+LRESULT EditKeyDown(HWND h, EditModel& model, std::uint64_t before, WPARAM wParam) {
+  if (!AcceptsInput(h)) return 0;
+  const bool shift = GetKeyState(VK_SHIFT) < 0;
+  const bool control = GetKeyState(VK_CONTROL) < 0;
+  const std::string& t = model.Text();
+  const std::size_t caret = model.SelStart() == model.SelEnd() ? model.SelEnd() : model.SelEnd();
+  switch (static_cast<int>(wParam)) {
+    case VK_DELETE:
+      if (shift) return SendMessage(h, WM_CUT, 0, 0);
+      Report(h, before, model.DeleteForward());
+      return 0;
+    case VK_INSERT:
+      if (shift) return SendMessage(h, WM_PASTE, 0, 0);
+      if (control) return SendMessage(h, WM_COPY, 0, 0);
+      return 0;
+    case VK_LEFT:
+      model.MoveCaret(-1, shift);
+      break;
+    case VK_RIGHT:
+      model.MoveCaret(1, shift);
+      break;
+    case VK_HOME:
+      model.MoveCaretTo(control ? 0 : LineStart(t, caret), shift);
+      break;
+    case VK_END:
+      model.MoveCaretTo(control ? t.size() : LineEnd(t, caret), shift);
+      break;
+    default:
+      return 0;
+  }
+  ViewChanged(h);
+  return 0;
+}
+
 }  // namespace
 
 LRESULT EditProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -81,57 +135,10 @@ LRESULT EditProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
       out[n] = '\0';
       return static_cast<LRESULT>(n);
     }
-    case WM_CHAR: {
-      if (!AcceptsInput(h)) return 0;
-      const auto c = static_cast<char>(wParam & 0xFF);
-      switch (static_cast<unsigned char>(c)) {
-        case 0x03:  // Ctrl+C
-          return SendMessage(h, WM_COPY, 0, 0);
-        case 0x16:  // Ctrl+V
-          return SendMessage(h, WM_PASTE, 0, 0);
-        case 0x18:  // Ctrl+X
-          return SendMessage(h, WM_CUT, 0, 0);
-        case 0x1A:  // Ctrl+Z
-          return SendMessage(h, WM_UNDO, 0, 0);
-        default:
-          Report(h, before, model.TypeChar(c));
-          return 0;
-      }
-    }
-    case WM_KEYDOWN: {
-      if (!AcceptsInput(h)) return 0;
-      const bool shift = GetKeyState(VK_SHIFT) < 0;
-      const bool control = GetKeyState(VK_CONTROL) < 0;
-      const std::string& t = model.Text();
-      const std::size_t caret =
-          model.SelStart() == model.SelEnd() ? model.SelEnd() : model.SelEnd();
-      switch (static_cast<int>(wParam)) {
-        case VK_DELETE:
-          if (shift) return SendMessage(h, WM_CUT, 0, 0);
-          Report(h, before, model.DeleteForward());
-          return 0;
-        case VK_INSERT:
-          if (shift) return SendMessage(h, WM_PASTE, 0, 0);
-          if (control) return SendMessage(h, WM_COPY, 0, 0);
-          return 0;
-        case VK_LEFT:
-          model.MoveCaret(-1, shift);
-          break;
-        case VK_RIGHT:
-          model.MoveCaret(1, shift);
-          break;
-        case VK_HOME:
-          model.MoveCaretTo(control ? 0 : LineStart(t, caret), shift);
-          break;
-        case VK_END:
-          model.MoveCaretTo(control ? t.size() : LineEnd(t, caret), shift);
-          break;
-        default:
-          return 0;
-      }
-      ViewChanged(h);
-      return 0;
-    }
+    case WM_CHAR:
+      return EditChar(h, model, before, wParam);
+    case WM_KEYDOWN:
+      return EditKeyDown(h, model, before, wParam);
     case WM_SYSKEYDOWN:
       if (static_cast<int>(wParam) == VK_BACK) return SendMessage(h, WM_UNDO, 0, 0);
       return 0;

@@ -17,8 +17,10 @@ int DialogBox(std::string_view templateName, HWND owner, DialogProc proc);
 HWND CreateDialog(std::string_view templateName, HWND owner, DialogProc proc);
 // Ends a modal dialog (its loop returns `result`); hides a modeless one until destroyed.
 bool EndDialog(HWND dialog, int result);
-// Handles keyboard navigation for `dialog` (Enter, Escape, Tab) and takes the messages meant
-// for it or its controls. True when the message was taken.
+// Handles keyboard navigation for `dialog` (Enter, Escape, Tab, arrows in a radio group, Alt
+// plus a mnemonic letter, and the plain letter when the focused control takes no characters:
+// a button, radio button or check box) and takes the messages meant for it or its controls.
+// True when the message was taken.
 bool IsDialogMessage(HWND dialog, const MSG& msg);
 
 [[nodiscard]] HWND GetDlgItem(HWND dialog, int id);

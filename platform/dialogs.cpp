@@ -6,6 +6,7 @@
 
 #include "platform/dialog.h"
 #include "platform/message_box.h"
+#include "platform/mnemonic.h"
 #include "platform/window_system.h"
 
 namespace win {
@@ -140,17 +141,6 @@ bool MoveInRadioGroup(Window& dialog, HWND from, bool backward) {
   return true;
 }
 
-// The letter after a single '&' in a control's text (0: none).
-char MnemonicOf(const std::string& text) {
-  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-    if (text[i] != '&') continue;
-    if (text[i + 1] != '&')
-      return static_cast<char>(std::toupper(static_cast<unsigned char>(text[i + 1])));
-    ++i;
-  }
-  return 0;
-}
-
 // Alt plus an underlined letter: a label hands the focus to the control after it, a button is
 // focused and pressed, a field is focused.
 bool PressMnemonic(Window& dialog, int key) {
@@ -175,6 +165,18 @@ bool PressMnemonic(Window& dialog, int key) {
     return true;
   }
   return false;
+}
+
+// Buttons and the dialog's own surface take no typed characters: a letter typed there is the
+// letter of a mnemonic, as with Alt. Edit fields, list boxes and windows of the program take
+// what is typed.
+bool TakesCharacters(const Window& w) {
+  return w.builtin != Builtin::Button && w.builtin != Builtin::Dialog &&
+         w.builtin != Builtin::Static;
+}
+
+bool IsMnemonicKey(int key) {
+  return (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9');
 }
 
 int DefaultButtonId(Window& dialog) {
@@ -333,12 +335,14 @@ bool IsDialogMessage(HWND dialog, const MSG& msg) {
   }
   if (msg.message == WM_SYSKEYDOWN) {
     const int key = static_cast<int>(msg.wParam);
-    const bool letter = (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9');
-    if (letter && PressMnemonic(*w, key)) return true;
+    if (IsMnemonicKey(key) && PressMnemonic(*w, key)) return true;
   }
   if (msg.message == WM_CHAR) {
     const auto c = static_cast<unsigned char>(msg.wParam);
     if (c == 27 || c == 9 || (c == 13 && !multiLine)) return true;
+    const int key = c < 0x80 ? std::toupper(c) : 0;
+    if (target && !TakesCharacters(*target) && IsMnemonicKey(key) && PressMnemonic(*w, key))
+      return true;
   }
   TranslateMessage(msg);
   DispatchMessage(msg);

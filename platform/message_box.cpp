@@ -1,6 +1,10 @@
 #include "platform/message_box.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/backend.h"
+#include "platform/message_box_buttons.h"
 #include "platform/window_system.h"
 
 namespace win {
@@ -10,21 +14,11 @@ int MessageBox(HWND owner, std::string_view text, std::string_view caption, unsi
   const MessageBoxRequest request{owner, std::string(text), std::string(caption), style};
   const int answer = sys.backend().ShowMessageBox(request);
   // Only the box's own buttons can answer it; anything else counts as closing the box.
-  const unsigned buttons = style & MB_TYPEMASK;
-  auto valid = [&](int a) {
-    switch (buttons) {
-      case MB_OKCANCEL:
-        return a == IDOK || a == IDCANCEL;
-      case MB_YESNOCANCEL:
-        return a == IDYES || a == IDNO || a == IDCANCEL;
-      case MB_YESNO:
-        return a == IDYES || a == IDNO;
-      default:
-        return a == IDOK;
-    }
-  };
-  if (valid(answer)) return answer;
-  switch (buttons) {
+  const std::vector<MessageBoxButton> own = MessageBoxButtons(style);
+  const bool valid = std::any_of(own.begin(), own.end(),
+                                 [answer](const MessageBoxButton& b) { return b.id == answer; });
+  if (valid) return answer;
+  switch (style & MB_TYPEMASK) {
     case MB_OKCANCEL:
     case MB_YESNOCANCEL:
       return IDCANCEL;

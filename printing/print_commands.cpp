@@ -5,10 +5,9 @@
 #include "document/message_boxes.h"
 #include "printing/print_band.h"
 #include "printing/printer_entry.h"
+#include "resources/graph_kinds.h"
 
 namespace {
-
-constexpr int kPrintG3D = 328;
 
 // printPhase is 2 exactly while the direct print runs, also when drawing is abandoned.
 class DirectPrintPhase {
@@ -37,7 +36,7 @@ void PrintCommand(GraphDocument& doc, win::HWND window, int id, const GraphPrint
   }
   doc.printPaintCount = 2;
   if (doc.printType == kPrintDirect) {
-    if (id == kPrintG3D)
+    if (id == PrintId(GraphKind::kG3D))
       ShowNote(doc, " Note! ",
                "Screen-Print Recommended for G-3D Graphs... See \"Options\", \"Print settings\" "
                "Menu");

@@ -64,9 +64,12 @@ enum : int {
   kPie2D = 264,
   kPie3D = 265,
   kPieRadius = 266,
-  kOneExpression = 268,
+  kOneExpression = 268,  // 268..271: one to four expressions
+  kTwoExpressions = 269,
+  kThreeExpressions = 270,
   kFourExpressions = 271,
-  kOneGroup = 272,
+  kOneGroup = 272,  // 272..274: one to three bar groups
+  kTwoGroups = 273,
   kThreeGroups = 274,
   kLogLinearYLogX = 290,
   kLogLinearXLogY = 291,

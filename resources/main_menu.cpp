@@ -1,6 +1,7 @@
 #include "resources/main_menu.h"
 
 #include "resources/command_ids.h"
+#include "resources/graph_kinds.h"
 #include "resources/resource_registry.h"
 
 namespace {
@@ -12,18 +13,20 @@ using win::MenuSeparator;
 
 constexpr win::MenuItemOptions kChecked{.checked = true};
 
-// "&Draw" and "&Print" close every graph popup, each after a separator.
-void AppendDrawAndPrint(std::vector<MenuItemTemplate>& items, int drawId, int printId) {
+// "&Draw" and "&Print" of the kind close every graph popup, each after a separator.
+MenuItemTemplate GraphPopup(std::string text, std::vector<MenuItemTemplate> items, GraphKind kind) {
   items.push_back(MenuSeparator());
-  items.push_back(MenuCommand("&Draw", drawId));
+  items.push_back(MenuCommand("&Draw", CommandsOf(kind).draw));
   items.push_back(MenuSeparator());
-  items.push_back(MenuCommand("&Print", printId));
+  items.push_back(MenuCommand("&Print", CommandsOf(kind).print));
+  return MenuPopup(std::move(text), std::move(items));
 }
 
-MenuItemTemplate GraphPopup(std::string text, std::vector<MenuItemTemplate> items, int drawId,
-                            int printId) {
-  AppendDrawAndPrint(items, drawId, printId);
-  return MenuPopup(std::move(text), std::move(items));
+MenuItemTemplate LoadDataFile(GraphKind kind) {
+  return MenuCommand("&Load data file", CommandsOf(kind).load);
+}
+MenuItemTemplate EnterData(const char* text, GraphKind kind) {
+  return MenuCommand(text, CommandsOf(kind).dataEditor);
 }
 
 MenuItemTemplate ViewPopup() {
@@ -54,14 +57,16 @@ MenuItemTemplate F2DPopup() {
   return GraphPopup(
       "&F-2D ",
       {MenuPopup("&Setup", {MenuPopup("&Number of Expressions",
-                                      {MenuCommand("&One", 268), MenuCommand("&Two", 269),
-                                       MenuCommand("T&hree", 270), MenuCommand("&Four", 271)}),
+                                      {MenuCommand("&One", cmd::kOneExpression),
+                                       MenuCommand("&Two", cmd::kTwoExpressions),
+                                       MenuCommand("T&hree", cmd::kThreeExpressions),
+                                       MenuCommand("&Four", cmd::kFourExpressions)}),
                             MenuCommand("&Enter Expression(s)", cmd::kEnterExpressions),
                             MenuCommand("&Data ranges/scaling", cmd::kDataRanges),
                             MenuCommand("Number of &Points", cmd::kNumberOfPoints)}),
        ViewPopup(), PlotColorsPopup(), AxisTitlesPopup(),
        MenuPopup("&Options", {MenuCommand("&Screen grid toggle", cmd::kGridF2D, kChecked)})},
-      cmd::kDrawF2D, cmd::kPrintF2D);
+      GraphKind::kF2D);
 }
 
 MenuItemTemplate G3DPopup() {
@@ -77,61 +82,62 @@ MenuItemTemplate G3DPopup() {
                              MenuCommand("&Band colorization", cmd::kBandColoring, kChecked)})}),
        PlotColorsPopup(), AxisTitlesPopup(),
        MenuPopup("&Options ", {MenuCommand("&Screen frame toggle", cmd::kFrameG3D, kChecked)})},
-      cmd::kDrawG3D, cmd::kPrintG3D);
+      GraphKind::kG3D);
 }
 
 MenuItemTemplate XYLinePopup() {
   return GraphPopup(
       "&X/Y Line ",
-      {MenuPopup("&Setup", {MenuCommand("&Load data file", cmd::kLoadXYFile),
+      {MenuPopup("&Setup", {LoadDataFile(GraphKind::kXYLine),
                             MenuCommand("&Data ranges/scaling", cmd::kDataRanges), MenuSeparator(),
-                            MenuCommand("&Enter/Edit Data", cmd::kXYData)}),
+                            EnterData("&Enter/Edit Data", GraphKind::kXYLine)}),
        ViewPopup(), PlotColorsPopup(), AxisTitlesPopup(),
        MenuPopup("&Options", {MenuCommand("&Screen grid toggle", cmd::kGridXY, kChecked),
                               MenuCommand("&Connecting-line toggle", cmd::kConnectXY, kChecked),
                               MenuCommand("Symbols &Toggle ", cmd::kSymbolsXY, kChecked)})},
-      cmd::kDrawXYLine, cmd::kPrintXYLine);
+      GraphKind::kXYLine);
 }
 
 MenuItemTemplate PolarPopup() {
   return GraphPopup(
       "&Polar ",
-      {MenuPopup("&Setup", {MenuCommand("&Load data file", cmd::kLoadPolarFile),
+      {MenuPopup("&Setup", {LoadDataFile(GraphKind::kPolar),
                             MenuPopup("&Input data format",
                                       {MenuCommand("&Polar", cmd::kPolarInput),
                                        MenuCommand("&Rectangular", cmd::kRectangularInput)}),
-                            MenuSeparator(), MenuCommand("&Enter/Edit Data", cmd::kPolarData)}),
+                            MenuSeparator(), EnterData("&Enter/Edit Data", GraphKind::kPolar)}),
        PlotColorsPopup(), AxisTitlesPopup(),
        MenuPopup("&Options",
                  {MenuCommand("&Screen grid toggle", cmd::kGridPolar, kChecked),
                   MenuCommand("&Connecting-line toggle", cmd::kConnectPolar, kChecked)})},
-      cmd::kDrawPolar, cmd::kPrintPolar);
+      GraphKind::kPolar);
 }
 
 MenuItemTemplate LogPopup() {
   return GraphPopup(
       "&Log ",
       {MenuPopup("&Setup",
-                 {MenuCommand("&Load data file", cmd::kLoadLogFile),
+                 {LoadDataFile(GraphKind::kLog),
                   MenuPopup("&Style", {MenuCommand("Linear-&X, Log-Y", cmd::kLogLinearXLogY),
                                        MenuCommand("Linear-&Y, Log-X", cmd::kLogLinearYLogX),
                                        MenuCommand("&Log-X, Log-Y", cmd::kLogLogLog)}),
-                  MenuSeparator(), MenuCommand("&Enter/Edit Data", cmd::kLogData)}),
+                  MenuSeparator(), EnterData("&Enter/Edit Data", GraphKind::kLog)}),
        PlotColorsPopup(), AxisTitlesPopup(),
        MenuPopup("&Options", {MenuCommand("&Connecting-line toggle", cmd::kConnectLog, kChecked)})},
-      cmd::kDrawLog, cmd::kPrintLog);
+      GraphKind::kLog);
 }
 
 MenuItemTemplate BarPopup() {
   return GraphPopup(
       "&Bar ",
-      {MenuPopup("&Setup", {MenuCommand("&Load data file", cmd::kLoadBarFile),
-                            MenuCommand("&Data ranges/scaling", cmd::kDataRanges),
-                            MenuPopup("&Bar groups", {MenuCommand(" &One group", 272),
-                                                      MenuCommand(" &Two groups", 273),
-                                                      MenuCommand(" T&hree groups ", 274)}),
-                            MenuCommand("&Number of samples/group", cmd::kSamplesPerGroup),
-                            MenuSeparator(), MenuCommand("&Enter/Edit data", cmd::kBarData)}),
+      {MenuPopup(
+           "&Setup",
+           {LoadDataFile(GraphKind::kBar), MenuCommand("&Data ranges/scaling", cmd::kDataRanges),
+            MenuPopup("&Bar groups", {MenuCommand(" &One group", cmd::kOneGroup),
+                                      MenuCommand(" &Two groups", cmd::kTwoGroups),
+                                      MenuCommand(" T&hree groups ", cmd::kThreeGroups)}),
+            MenuCommand("&Number of samples/group", cmd::kSamplesPerGroup), MenuSeparator(),
+            EnterData("&Enter/Edit data", GraphKind::kBar)}),
        MenuPopup("&Colors", {MenuCommand("&Fill Colors", cmd::kBarFillColors),
                              MenuCommand("&Outside bkg. color", cmd::kBackgroundColor),
                              MenuCommand("&Draw color (border)", cmd::kBorderColor)}),
@@ -145,15 +151,15 @@ MenuItemTemplate BarPopup() {
                                        MenuCommand("&Multi-color graph", cmd::kBarMultiColor)}),
                   FillPatternsPopup("&Fill Patterns", "&Hatch fill #1 [color]",
                                     "H&atch fill #2 [mono]")})},
-      cmd::kDrawBar, cmd::kPrintBar);
+      GraphKind::kBar);
 }
 
 MenuItemTemplate PiePopup() {
   return GraphPopup(
       "pi&E ",
-      {MenuPopup("&Setup", {MenuCommand("&Load data file", cmd::kLoadPieFile),
+      {MenuPopup("&Setup", {LoadDataFile(GraphKind::kPie),
                             MenuCommand("&Number of slices", cmd::kNumberOfSlices), MenuSeparator(),
-                            MenuCommand("&Enter/Edit data", cmd::kPieData)}),
+                            EnterData("&Enter/Edit data", GraphKind::kPie)}),
        MenuPopup("&Colors", {MenuCommand("&Fill Colors", cmd::kPieFillColors),
                              MenuCommand("&Draw color (border)", cmd::kBorderColor),
                              MenuCommand("&Outside bkg. color", cmd::kBackgroundColor)}),
@@ -168,14 +174,14 @@ MenuItemTemplate PiePopup() {
                                     "H&atched fill #2 [mono]"),
                   MenuCommand("Show &Percentages", cmd::kShowPercentages, kChecked),
                   MenuCommand("&Radius of pie", cmd::kPieRadius)})},
-      cmd::kDrawPie, cmd::kPrintPie);
+      GraphKind::kPie);
 }
 
 MenuItemTemplate AreaPopup() {
   return GraphPopup(
       "&Area ",
-      {MenuPopup("&Setup", {MenuCommand("&Load data file", cmd::kLoadAreaFile), MenuSeparator(),
-                            MenuCommand("&Enter/Edit Data", cmd::kAreaData)}),
+      {MenuPopup("&Setup", {LoadDataFile(GraphKind::kArea), MenuSeparator(),
+                            EnterData("&Enter/Edit Data", GraphKind::kArea)}),
        MenuPopup("&Colors", {MenuCommand("&Fill Colors", cmd::kAreaFillColors),
                              MenuCommand("&Draw color (border)", cmd::kBorderColor),
                              MenuCommand("&Outside bkg. color", cmd::kBackgroundColor)}),
@@ -186,7 +192,7 @@ MenuItemTemplate AreaPopup() {
                   FillPatternsPopup("&Fill patterns", "&Hatched fill #1 [color]",
                                     "H&atched fill #2 [mono]"),
                   MenuCommand("Symbols &Toggle", cmd::kSymbolsArea, kChecked)})},
-      cmd::kDrawArea, cmd::kPrintArea);
+      GraphKind::kArea);
 }
 
 MenuItemTemplate TextPopup() {

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # check_package.sh DEB: checks the Debian package: its file list, its library dependencies, the
-# sizes of its icons and its desktop entry (desktop-file-validate).
+# sizes of its icons, its desktop entry (desktop-file-validate), its AppStream metadata
+# (appstreamcli), lintian (no error, no warning), the command lines of both programs without a
+# display, and their manual pages (every option of --help, listed by man -k).
 set -euo pipefail
 deb=$(realpath "$1")
 cd "$(dirname "$0")/.."
@@ -9,7 +11,10 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "package: $*"; exit 1; }
 
 dpkg-deb -c "$deb" | awk '{print $NF}' | grep -v '/$' | sed 's|^\./||' | sort > "$work/files"
-expected=(usr/bin/vortelin usr/share/applications/vortelin.desktop usr/share/doc/vortelin/help.md)
+expected=(usr/bin/vortelin usr/bin/vortelin-render usr/share/applications/vortelin.desktop
+          usr/share/doc/vortelin/help.md usr/share/doc/vortelin/copyright
+          usr/share/doc/vortelin/changelog.gz usr/share/metainfo/org.vortelin.vortelin.metainfo.xml
+          usr/share/man/man1/vortelin.1.gz usr/share/man/man1/vortelin-render.1.gz)
 for size in 16 32 48 64 128 256; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/vortelin.png")
 done
@@ -17,14 +22,13 @@ for example in examples/*.DAT; do
   expected+=("usr/share/doc/vortelin/examples/$(basename "$example")")
 done
 printf '%s\n' "${expected[@]}" | sort > "$work/expected"
-# The renderer is installed too once it is built; nothing else.
-grep -vx 'usr/bin/vortelin-render' "$work/files" > "$work/files.main" || true
-diff -u "$work/expected" "$work/files.main" || fail "unexpected file list"
+diff -u "$work/expected" "$work/files" || fail "unexpected file list"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for library in libqt6widgets6 libqt6gui6 libfreetype6 libfontconfig1 fonts-liberation2; do
   [[ "$depends" == *"$library"* ]] || fail "no dependency on $library ($depends)"
 done
+[[ "$(dpkg-deb -f "$deb" Recommends)" == *qt6-wayland* ]] || fail "qt6-wayland not recommended"
 
 dpkg-deb -x "$deb" "$work/root"
 for size in 16 32 48 64 128 256; do
@@ -43,4 +47,65 @@ grep -qx 'Icon=vortelin' "$entry" || fail "the entry does not name the icon"
 for category in Education Science Math Graphics; do
   grep -q "^Categories=.*\b$category;" "$entry" || fail "category $category missing"
 done
-echo "package: $(basename "$deb"): files, dependencies, icons and desktop entry as expected"
+
+metainfo="$work/root/usr/share/metainfo/org.vortelin.vortelin.metainfo.xml"
+report=$(appstreamcli validate --no-net "$metainfo" 2>&1) || { echo "$report"; fail "invalid AppStream metadata"; }
+if grep -E '^[EW]: ' <<< "$report"; then fail "AppStream metadata has warnings"; fi
+grep -q '<launchable type="desktop-id">vortelin.desktop</launchable>' "$metainfo" ||
+  fail "the AppStream metadata does not name the desktop entry"
+
+report=$(lintian --fail-on error,warning "$deb" 2>&1) || { echo "$report"; fail "lintian failed"; }
+if grep -E '^[EW]: ' <<< "$report"; then fail "lintian reports errors or warnings"; fi
+
+# The programs carry Debian's hardening: position independent, read-only relocations bound at
+# start, the stack protector and fortified functions.
+for program in vortelin vortelin-render; do
+  binary="$work/root/usr/bin/$program"
+  readelf -d "$binary" | grep -q 'Flags:.*NOW.*PIE' || fail "$program is not PIE with BIND_NOW"
+  readelf -lW "$binary" | grep -q GNU_RELRO || fail "$program has no RELRO"
+  symbols=$(readelf --dyn-syms -W "$binary")
+  grep -q __stack_chk_fail <<< "$symbols" || fail "$program has no stack protector"
+  grep -qE '__[a-z]+_chk' <<< "$symbols" || fail "$program uses no fortified functions"
+done
+
+# Both programs answer --help and --version without a display, and refuse an unknown option in
+# one line with status 2.
+run() {  # run PROGRAM ARGS...: sets out, err and status
+  local program=$1
+  shift
+  status=0
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$work/root/usr/bin/$program" "$@" \
+    > "$work/out" 2> "$work/err" || status=$?
+  out=$(cat "$work/out") err=$(cat "$work/err")
+}
+for program in vortelin vortelin-render; do
+  run "$program" --version
+  [[ $status == 0 && "$out" == "$program 2.8" && -z "$err" ]] ||
+    fail "$program --version: status $status, output '$out', errors '$err'"
+  run "$program" --help
+  [[ $status == 0 && "$out" == Usage:* && -z "$err" ]] ||
+    fail "$program --help: status $status, errors '$err'"
+  grep -oE '(^|[ ,|(])--?[a-z0-9][a-z0-9-]*' "$work/out" | sed 's/^[ ,|(]//' | sort -u \
+    > "$work/$program.options"
+  run "$program" --no-such-option
+  [[ $status == 2 && -z "$out" && $(wc -l < "$work/err") == 1 ]] ||
+    fail "$program --no-such-option: status $status, errors '$err'"
+
+  # Every option of --help is in the manual page.
+  page=$(LC_ALL=C MANWIDTH=200 man -l "$work/root/usr/share/man/man1/$program.1.gz" 2> "$work/err")
+  [[ ! -s "$work/err" ]] || { cat "$work/err"; fail "$program.1 has warnings"; }
+  [[ $(wc -l < "$work/$program.options") -ge 2 ]] || fail "no options found in $program --help"
+  while read -r option; do
+    grep -qE -- "(^|[^a-z0-9-])$option([^a-z0-9-]|\$)" <<< "$page" ||
+      fail "$program.1 does not describe $option"
+  done < "$work/$program.options"
+done
+
+# man -k finds both pages in an index of the package's manual pages.
+mandb -q "$work/root/usr/share/man" > /dev/null 2>&1 || fail "mandb cannot index the manual pages"
+listed=$(MANPATH="$work/root/usr/share/man" man -k vortelin)
+for program in vortelin vortelin-render; do
+  grep -q "^$program (1) " <<< "$listed" || fail "man -k vortelin does not list $program ($listed)"
+done
+echo "package: $(basename "$deb"): files, dependencies, icons, desktop entry, AppStream metadata,"
+echo "package: lintian, hardening, --help and --version, manual pages and man -k as expected"

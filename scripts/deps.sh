@@ -19,8 +19,9 @@ packages=(
   x11-apps
   # the monkey's input and liveness probe (scripts/monkey.py)
   python3 python3-xlib
-  # the Debian package: library dependencies, checking the desktop entry
-  dpkg-dev desktop-file-utils
+  # the Debian package: library dependencies (dpkg-shlibdeps), the file utility CPack asks,
+  # checking the desktop entry, lintian, the AppStream metadata and the manual pages' index
+  dpkg-dev file desktop-file-utils lintian appstream man-db
   # the printing test's private CUPS scheduler, its PDF queue, and pdfinfo to check the output
   cups printer-driver-cups-pdf poppler-utils
   # vector pages rasterised for comparison with the window's pixels (SVG)

@@ -6,6 +6,7 @@
 # copies that root, clones this repository's committed HEAD into the copy, runs ./test.sh there,
 # then ./run.sh in a virtual display until the program reports its first painted frame.
 # Needs root (debootstrap, chroot, mounts). Not part of ./test.sh: it takes half an hour.
+# Package files this machine's apt has already downloaded are shared with the root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$(pwd)
@@ -38,7 +39,11 @@ fi
 
 mounted=()
 cleanup() {
-  local m
+  local m p
+  # Whatever still runs in the copy (a service a package started, an interrupted test).
+  for p in /proc/[0-9]*; do
+    [[ $(readlink "$p/root" 2> /dev/null) == "$root"* ]] && kill -9 "${p#/proc/}" 2> /dev/null
+  done
   for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
     m=${mounted[i]}
     umount -l "$m" 2> /dev/null || true
@@ -71,6 +76,10 @@ mount_into /sys -t sysfs sysfs
 mount_into /dev --rbind /dev
 mount_into /dev/shm -t tmpfs tmpfs
 mount_into /tmp -t tmpfs tmpfs
+# Package files already downloaded on this machine are not fetched again (the root still installs
+# every package itself); the package lists start from this machine's, and apt refreshes them.
+mount_into /var/cache/apt/archives --bind /var/cache/apt/archives
+cp -a /var/lib/apt/lists/. "$root/var/lib/apt/lists/"
 
 in_root() { chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin \
               LANG=C.UTF-8 TERM=dumb "$@"; }

@@ -9,8 +9,9 @@ if [[ ! -f "$dir/build.ninja" ]]; then
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORTELIN_TESTS=OFF \
     -DVORTELIN_BENCH=OFF > /dev/null
 fi
-cmake --build "$dir" --target vortelin vortelin_installed_resources -j "$(nproc)" > /dev/null
-# cpack installs what is built: only the installed targets are built above.
+# cpack installs what is built, and builds nothing itself: the whole build (every program and
+# generated file the install rules name) is brought up to date first.
+cmake --build "$dir" -j "$(nproc)" > /dev/null
 rm -rf "$dir/package"
 (cd "$dir" && cpack -G DEB -D CPACK_CMAKE_GENERATOR=Ninja > cpack.log 2>&1) ||
   { cat "$dir/cpack.log"; exit 1; }

@@ -6,8 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=$1
 if [[ ! -x "$dir/app/vortelin" ]]; then
-  echo "(no program yet; smoke test skipped)"
-  exit 0
+  echo "smoke.sh: no program at $dir/app/vortelin (build it first)" >&2
+  exit 1
 fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

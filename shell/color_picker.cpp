@@ -209,8 +209,3 @@ win::BOOL ColorPickerDialogProc(GraphDocument& doc, win::HWND dialog, win::UINT 
       return 0;
   }
 }
-
-win::BOOL ABOUTDLGPROC2(win::HWND dialog, win::UINT message, win::WPARAM wParam,
-                        win::LPARAM lParam) {
-  return ColorPickerDialogProc(TheDocument(), dialog, message, wParam, lParam);
-}

@@ -19,7 +19,3 @@ void PaintPreview(win::HWND control, PaletteIndex color);
 // The dialog procedure over `doc`.
 win::BOOL ColorPickerDialogProc(GraphDocument& doc, win::HWND dialog, win::UINT message,
                                 win::WPARAM wParam, win::LPARAM lParam);
-
-// The exported procedure, over the program's document.
-win::BOOL ABOUTDLGPROC2(win::HWND dialog, win::UINT message, win::WPARAM wParam,
-                        win::LPARAM lParam);

@@ -1,23 +1,35 @@
 #include "shell/command_dispatch.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <iterator>
+#include <optional>
 #include <string_view>
 
 #include "data_graphs/data_file_loaders.h"
+#include "document/message_boxes.h"
 #include "editor/editor_window.h"
-#include "editor/file_dialogs.h"
+#include "file_dialogs/file_dialogs.h"
 #include "image/image_view.h"
 #include "image/pcx_writer.h"
 #include "platform/dialog.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
-#include "resources/command_ids.h"
-#include "resources/help_text.h"
-#include "shell/config_file.h"
 #include "printing/print_commands.h"
+#include "resources/bar_data_editor_dialog.h"
+#include "resources/color_picker_dialog.h"
+#include "resources/command_ids.h"
+#include "resources/graph_kinds.h"
+#include "resources/help_text.h"
+#include "resources/pie_data_editor_dialog.h"
+#include "resources/print_dialogs.h"
+#include "resources/prompt_dialog.h"
+#include "resources/ranges_dialog.h"
+#include "resources/text_style_dialog.h"
+#include "resources/xy_data_editor_dialog.h"
+#include "shell/config_file.h"
 #include "shell/document_reset.h"
-#include "document/message_boxes.h"
 #include "shell/print_dispatch.h"
 #include "shell/view_control.h"
 #include "text/annotation_placement.h"
@@ -46,17 +58,17 @@ void RunRepeated(const CommandTarget& t, std::string_view templateName, const wi
   }
 }
 
-void Prompt(const CommandTarget& t) {
-  RunDialog(t, "Aboutbox", t.dialogs.prompt);
+void Prompt(const CommandTarget& t, int = 0) {
+  RunDialog(t, kPromptDialogName, t.dialogs.prompt);
 }
 void PromptEach(const CommandTarget& t, int last) {
-  RunRepeated(t, "Aboutbox", t.dialogs.prompt, last);
+  RunRepeated(t, kPromptDialogName, t.dialogs.prompt, last);
 }
-void PickColor(const CommandTarget& t) {
-  RunDialog(t, "Aboutbox2", t.dialogs.colorPicker);
+void PickColor(const CommandTarget& t, int = 0) {
+  RunDialog(t, kColorPickerDialogName, t.dialogs.colorPicker);
 }
 void PickEachColor(const CommandTarget& t, int last) {
-  RunRepeated(t, "Aboutbox2", t.dialogs.colorPicker, last);
+  RunRepeated(t, kColorPickerDialogName, t.dialogs.colorPicker, last);
 }
 
 // Values beyond the current bar count are cleared before the bar data dialog opens; all 30
@@ -72,316 +84,282 @@ void PrepareBarData(GraphDocument& doc) {
   for (int i = doc.dialogItem; i <= kChartCapacity; ++i) doc.chartValues[i] = 0.0;
 }
 
-void ShowAbout(const CommandTarget& t) {
+void ShowAbout(const CommandTarget& t, int) {
   win::MessageBox(t.window, kAboutText, "About VORTELIN",
                   win::MB_OK | win::MB_ICONEXCLAMATION | win::MB_SYSTEMMODAL);
 }
 
-void SaveConfiguration(GraphDocument& doc) {
-  if (WriteConfig(doc)) ShowNote(doc, "OK", "Program Settings Saved...");
+void SaveConfiguration(const CommandTarget& t, int) {
+  if (WriteConfig(t.doc)) ShowNote(t.doc, "OK", "Program Settings Saved...");
 }
 
-// Load data file (230..235): the file is chosen first, then loaded for the menu's graph kind.
-void LoadDataFile(const CommandTarget& t, int id) {
+// Load data file: the file is chosen first, then loaded for the menu's graph kind.
+void LoadDataFile(const CommandTarget& t, const GraphKindCommands& kind) {
   GraphDocument& doc = t.doc;
-  if (FileOpenDialog(doc.fileDialog, t.window, kDataFilePattern, kListSubdirectories,
-                     doc.filePath) == 0)
-    return;
-  switch (id) {
-    case cmd::kLoadXYFile:
-      LoadPointFile(doc, display::kDrawXYLine);
+  const std::optional<std::filesystem::path> file =
+      ChooseFileToOpen(doc.fileDialog, t.window, kDataFilePattern, doc.filePath);
+  if (!file) return;
+  const auto drawId = static_cast<DisplayState>(kind.draw);
+  switch (kind.kind) {
+    case GraphKind::kBar:
+      LoadBarFile(doc, drawId, *file);
       break;
-    case cmd::kLoadPolarFile:
-      LoadPointFile(doc, display::kDrawPolar);
-      break;
-    case cmd::kLoadLogFile:
-      LoadPointFile(doc, display::kDrawLog);
-      break;
-    case cmd::kLoadAreaFile:
-      LoadPointFile(doc, display::kDrawArea);
-      break;
-    case cmd::kLoadBarFile:
-      LoadBarFile(doc, display::kDrawBar);
-      break;
-    case cmd::kLoadPieFile:
-      LoadPieFile(doc, display::kDrawPie);
+    case GraphKind::kPie:
+      LoadPieFile(doc, drawId, *file);
       break;
     default:
+      LoadPointFile(doc, drawId, *file);
       break;
   }
 }
 
-void ZeroDataClear(const CommandTarget& t) {
+void EditData(const CommandTarget& t, const GraphKindCommands& kind) {
+  switch (kind.kind) {
+    case GraphKind::kBar:
+      PrepareBarData(t.doc);
+      RunDialog(t, kBarDataDialogName, t.dialogs.barData);
+      break;
+    case GraphKind::kPie:
+      RunDialog(t, kPieDataDialogName, t.dialogs.pieData);
+      break;
+    default:
+      RunDialog(t, kXYDataDialogName, t.dialogs.xyData);
+      break;
+  }
+}
+
+void PrintGraph(const CommandTarget& t, int id) {
+  GraphDocument& doc = t.doc;
+  PrintCommand(doc, t.window, id, [&doc, id](gdi::DeviceContext& dc, const gdi::Rect& rect) {
+    PrintDispatch(doc, dc, rect, static_cast<DisplayState>(id));
+  });
+}
+
+// The commands that belong to a graph kind: Draw, Print, Load data file, Enter/Edit data.
+bool PerformGraphKindCommand(const CommandTarget& t, int id) {
+  if (KindOfDraw(id)) {
+    Invalidate(t);
+  } else if (KindOfPrint(id)) {
+    PrintGraph(t, id);
+  } else if (const GraphKindCommands* load = KindOfLoad(id)) {
+    LoadDataFile(t, *load);
+  } else if (const GraphKindCommands* edit = KindOfDataEditor(id)) {
+    EditData(t, *edit);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void EnterExpressions(const CommandTarget& t, int) {
+  t.doc.autoScaling = 1;
+  PromptEach(t, std::min<int>(t.doc.expressionCount, 4));
+}
+
+void EnterBarItemTitles(const CommandTarget& t, int) {
+  if (t.doc.barGroupCount <= 1)
+    ShowNote(t.doc, "NOTE:", "You may enter Item Titles with 2 or 3 bar groups only!");
+  else
+    PromptEach(t, std::min<int>(t.doc.samplesPerGroup, 10));
+}
+
+void EnterLegendTitles(const CommandTarget& t, int) {
+  if (t.doc.barGroupCount <= 1)
+    ShowNote(t.doc, "NOTE:", "You may enter Legend Titles with 2 or 3 bar groups only!");
+  else
+    PromptEach(t, std::min<int>(t.doc.barGroupCount, 3));
+}
+
+void PickBarFillColors(const CommandTarget& t, int) {
+  if (t.doc.barGroupCount == 1) {
+    // The picker edits colour slot dialogItem: make it the first slot, not a stale value.
+    t.doc.dialogItem = 1;
+    PickColor(t);
+  } else {
+    PickEachColor(t, t.doc.barGroupCount);
+  }
+}
+
+void EnterText(const CommandTarget& t, int) {
+  // The prompt puts the string into the pending slot; the mouse then gives its place.
+  t.doc.dialogItem = 1;
+  Prompt(t);
+  if (t.doc.dialogItem > 0) PlaceAnnotation(t.doc, t.window);
+}
+
+void ZeroDataClear(const CommandTarget& t, int) {
   ResetDocument(t.doc);
   t.doc.displayState = display::kBlank;
   Invalidate(t);
 }
 
-// Commands of the graph menus, options and help.
-void Perform(const CommandTarget& t, int id) {
-  GraphDocument& doc = t.doc;
-  switch (id) {
-    case cmd::kGridF2D:
-    case cmd::kFrameG3D:
-    case cmd::kGridXY:
-    case cmd::kGridPolar:
-      ToggleSetting(doc.showGrid);
-      break;
-    case cmd::kConnectXY:
-    case cmd::kConnectPolar:
-    case cmd::kConnectLog:
-      ToggleSetting(doc.connectLines);
-      break;
-    case cmd::kSymbolsXY:
-    case cmd::kSymbolsArea:
-      ToggleSetting(doc.showSymbols);
-      break;
-    case cmd::kShowPercentages:
-      ToggleSetting(doc.showPercentages);
-      break;
-    case cmd::kBandColoring:
-      ToggleSetting(doc.bandColoring);
-      break;
-    case cmd::kPaintMode:
-      ToggleSetting(doc.paintMode);
-      break;
+// Undo last paint: the flood fills live only on the screen, a repaint of the graph removes all
+// of them. Deleting strings repaints the graph without them.
+void RepaintGraph(const CommandTarget& t, int id) {
+  if (id == cmd::kDeleteLastText) DeleteLastAnnotation(t.doc);
+  if (id == cmd::kDeleteAllText) DeleteAllAnnotations(t.doc);
+  RestoreDisplayState(t.doc);
+  Invalidate(t);
+}
 
-    case cmd::kEnterExpressions:
-      doc.autoScaling = 1;
-      PromptEach(t, std::min<int>(doc.expressionCount, 4));
-      break;
-    case cmd::kNumberOfPoints:
-    case cmd::kMainTitle:
-    case cmd::kHorizontalTitle:
-    case cmd::kVerticalTitle:
-    case cmd::kEnterG3DFunction:
-    case cmd::kNumberOfSlices:
-    case cmd::kPieRadius:
-    case cmd::kSamplesPerGroup:
-      Prompt(t);
-      break;
-    case cmd::kBarItemTitles:
-      if (doc.barGroupCount <= 1)
-        ShowNote(doc, "NOTE:", "You may enter Item Titles with 2 or 3 bar groups only!");
-      else
-        PromptEach(t, std::min<int>(doc.samplesPerGroup, 10));
-      break;
-    case cmd::kPieItemTitles:
-      PromptEach(t, std::min<int>(doc.sliceCount, 10));
-      break;
-    case cmd::kLegendTitles:
-      if (doc.barGroupCount <= 1)
-        ShowNote(doc, "NOTE:", "You may enter Legend Titles with 2 or 3 bar groups only!");
-      else
-        PromptEach(t, std::min<int>(doc.barGroupCount, 3));
-      break;
+void ShowScrollBars(const CommandTarget& t, int id) {
+  win::ShowScrollBar(t.window, win::SB_BOTH, id == cmd::kShowScrollBars);
+  RestoreDisplayState(t.doc);
+}
 
-    case cmd::kAxisColor:
-    case cmd::kBackgroundColor:
-    case cmd::kPaintColor:
-    case cmd::kBorderColor:
-    case cmd::kTextForeground:
-    case cmd::kTextBackground:
-      PickColor(t);
-      break;
-    case cmd::kPlotColors:
-    case cmd::kFillColors:
-      PickEachColor(t, 10);
-      break;
-    case cmd::kPieFillColors:
-      PickEachColor(t, std::min<int>(doc.sliceCount, 10));
-      break;
-    case cmd::kBarFillColors:
-      if (doc.barGroupCount == 1) {
-        // The picker edits colour slot dialogItem: make it the first slot, not a stale value.
-        doc.dialogItem = 1;
-        PickColor(t);
-      } else {
-        PickEachColor(t, doc.barGroupCount);
-      }
-      break;
-    case cmd::kAreaFillColors:
-      // One colour per curve of the loaded point file (the bar group count stays within 1..3).
-      PickEachColor(t, std::min<int>(doc.curveCount, 10));
-      break;
+void ShowHelpIndex(const CommandTarget& t, int) {
+  win::WinHelp(t.window, kHelpFileName, win::HELP_INDEX, 0);
+  RestoreDisplayState(t.doc);
+}
 
-    case cmd::kEnterText:
-      // The prompt puts the string into the pending slot; the mouse then gives its place.
-      doc.dialogItem = 1;
-      Prompt(t);
-      if (doc.dialogItem > 0) PlaceAnnotation(doc, t.window);
-      break;
-    case cmd::kLoadXYFile:
-    case cmd::kLoadPolarFile:
-    case cmd::kLoadLogFile:
-    case cmd::kLoadBarFile:
-    case cmd::kLoadPieFile:
-    case cmd::kLoadAreaFile:
-      LoadDataFile(t, id);
-      break;
-    case cmd::kDataRanges:
-      RunDialog(t, "Aboutbox7", t.dialogs.ranges);
-      break;
-    case cmd::kBarData:
-      PrepareBarData(doc);
-      RunDialog(t, "Aboutbox4", t.dialogs.barData);
-      break;
-    case cmd::kPieData:
-      RunDialog(t, "Aboutbox9", t.dialogs.pieData);
-      break;
-    case cmd::kXYData:
-    case cmd::kAreaData:
-    case cmd::kPolarData:
-    case cmd::kLogData:
-      RunDialog(t, "Aboutbox8", t.dialogs.xyData);
-      break;
-    case cmd::kTextStyle:
-      RunDialog(t, "Aboutbox5", t.dialogs.textStyle);
-      break;
-    case cmd::kPrintSettings:
-      RunDialog(t, "Aboutbox6", t.dialogs.printSettings);
-      break;
-    case cmd::kPrintArea:
-    case cmd::kPrintF2D:
-    case cmd::kPrintXYLine:
-    case cmd::kPrintPolar:
-    case cmd::kPrintPie:
-    case cmd::kPrintLog:
-    case cmd::kPrintG3D:
-    case cmd::kPrintBar:
-      PrintCommand(doc, t.window, id, [&doc, id](gdi::DeviceContext& dc, const gdi::Rect& rect) {
-        PrintDispatch(doc, dc, rect, static_cast<DisplayState>(id));
-      });
-      break;
-    case cmd::kPrintWindow:
-      PrintWindowCommand(doc, t.window);
-      break;
-    case cmd::kPrinterSetup:
-      PrinterSetup(doc, t.window);
-      break;
+// The image commands get their file from the same dialogs as the data files.
+void LoadPcx(const CommandTarget& t, int) {
+  if (!t.imageReader || !t.imageView) return;
+  const std::optional<std::filesystem::path> file =
+      ChooseFileToOpen(t.doc.fileDialog, t.window, kImageFilePattern, t.doc.filePath);
+  if (file) LoadPcxCommand(t.doc, t.window, *file, *t.imageReader, *t.imageView);
+}
 
-    case cmd::kAreaSingleColor:
-    case cmd::kBarSingleColor:
-    case cmd::kPieSingleColor:
-      doc.fillStyle = kFillMonoPattern;
+void SavePcx(const CommandTarget& t, int) {
+  ProposePcxName(t.doc);
+  const SaveChoice choice = ChooseFileToSave(t.doc.fileDialog, t.window, t.doc.filePath);
+  switch (choice.outcome) {
+    case SaveChoice::Outcome::kConfirmed:
+      SavePcxCommand(t.doc, t.window, choice.path);
       break;
-    case cmd::kAreaMultiColor:
-    case cmd::kBarMultiColor:
-    case cmd::kPieMultiColor:
-      doc.fillStyle = kFillSolid;
+    case SaveChoice::Outcome::kBadName:
+      ReportError(t.doc, "Bad FileName: %s", choice.path.string().c_str());
       break;
-    case cmd::kSolidFill:
-    case cmd::kHatchFill:
-    case cmd::kPatternFill:
-      doc.fillStyle = static_cast<std::int16_t>(id);
-      break;
-    case cmd::kPie2D:
-    case cmd::kBars2D:
-      doc.style3D = 0;
-      break;
-    case cmd::kPie3D:
-    case cmd::kBars3D:
-      doc.style3D = 1;
-      break;
-    case 268:
-    case 269:
-    case 270:
-    case 271:
-      doc.expressionCount = static_cast<std::int16_t>(id - 267);
-      break;
-    case 272:
-    case 273:
-    case 274:
-      doc.barGroupCount = static_cast<std::int16_t>(id - 271);
-      break;
-    case cmd::kLogLinearYLogX:
-      doc.logStyle = 2;
-      break;
-    case cmd::kLogLinearXLogY:
-      doc.logStyle = 1;
-      break;
-    case cmd::kLogLogLog:
-      doc.logStyle = 3;
-      break;
-    case cmd::kPolarInput:
-      doc.polarInputFormat = 1;
-      break;
-    case cmd::kRectangularInput:
-      doc.polarInputFormat = 2;
-      break;
-    case cmd::kAccuracyLow:
-    case cmd::kAccuracyMedium:
-    case cmd::kAccuracyHigh:
-      doc.g3dAccuracy = static_cast<std::int16_t>(id);
-      break;
-
-    case cmd::kDrawArea:
-    case cmd::kDrawF2D:
-    case cmd::kDrawXYLine:
-    case cmd::kDrawPolar:
-    case cmd::kDrawPie:
-    case cmd::kDrawLog:
-    case cmd::kDrawG3D:
-    case cmd::kDrawBar:
-      Invalidate(t);
-      break;
-    case cmd::kZoom:
-      ZoomView(doc, t.window);
-      break;
-    case cmd::kExpandView:
-      ExpandView(doc, t.window);
-      break;
-    case cmd::kReduceView:
-      ReduceView(doc, t.window);
-      break;
-    case cmd::kUndoLastPaint:
-      // The flood fills live only on the screen: a repaint of the graph removes all of them.
-      RestoreDisplayState(doc);
-      Invalidate(t);
-      break;
-    case cmd::kShowScrollBars:
-    case cmd::kHideScrollBars:
-      win::ShowScrollBar(t.window, win::SB_BOTH, id == cmd::kShowScrollBars);
-      RestoreDisplayState(doc);
-      break;
-    case cmd::kDeleteLastText:
-      DeleteLastAnnotation(doc);
-      RestoreDisplayState(doc);
-      Invalidate(t);
-      break;
-    case cmd::kDeleteAllText:
-      DeleteAllAnnotations(doc);
-      RestoreDisplayState(doc);
-      Invalidate(t);
-      break;
-    case cmd::kZeroDataClear:
-      ZeroDataClear(t);
-      break;
-    case cmd::kSaveConfiguration:
-      SaveConfiguration(doc);
-      break;
-    case cmd::kAbout:
-      ShowAbout(t);
-      break;
-    case cmd::kHelpIndex:
-      win::WinHelp(t.window, kHelpFileName, win::HELP_INDEX, 0);
-      RestoreDisplayState(doc);
-      break;
-    case cmd::kExit:
-      win::PostQuitMessage(0);
-      break;
-    case cmd::kLoadPcx:
-      if (t.imageReader && t.imageView) LoadPcxCommand(doc, t.window, *t.imageReader, *t.imageView);
-      break;
-    case cmd::kSavePcx:
-      SavePcxCommand(doc, t.window);
-      break;
-    case cmd::kCopyToClipboard:
-      CopyToClipboard(t.window);
-      break;
-    default:
+    case SaveChoice::Outcome::kCancelled:
       break;
   }
+}
+
+// A command of the table: its id and what it does (also given the id, for commands that share
+// one handler).
+struct Command {
+  int id;
+  void (*run)(const CommandTarget& t, int id);
+};
+
+// The switches flip a setting of the document; the style commands store one.
+template <auto Setting>
+constexpr Command Toggle(int id) {
+  return {id, [](const CommandTarget& t, int) { ToggleSetting(t.doc.*Setting); }};
+}
+template <auto Setting, int Value>
+constexpr Command Store(int id) {
+  return {id, [](const CommandTarget& t, int) { t.doc.*Setting = std::int16_t{Value}; }};
+}
+
+constexpr Command kCommands[] = {
+    Toggle<&GraphDocument::showGrid>(cmd::kGridF2D),
+    Toggle<&GraphDocument::showGrid>(cmd::kFrameG3D),
+    Toggle<&GraphDocument::showGrid>(cmd::kGridXY),
+    Toggle<&GraphDocument::showGrid>(cmd::kGridPolar),
+    Toggle<&GraphDocument::connectLines>(cmd::kConnectXY),
+    Toggle<&GraphDocument::connectLines>(cmd::kConnectPolar),
+    Toggle<&GraphDocument::connectLines>(cmd::kConnectLog),
+    Toggle<&GraphDocument::showSymbols>(cmd::kSymbolsXY),
+    Toggle<&GraphDocument::showSymbols>(cmd::kSymbolsArea),
+    Toggle<&GraphDocument::showPercentages>(cmd::kShowPercentages),
+    Toggle<&GraphDocument::bandColoring>(cmd::kBandColoring),
+    Toggle<&GraphDocument::paintMode>(cmd::kPaintMode),
+
+    {cmd::kEnterExpressions, EnterExpressions},
+    {cmd::kNumberOfPoints, Prompt},
+    {cmd::kMainTitle, Prompt},
+    {cmd::kHorizontalTitle, Prompt},
+    {cmd::kVerticalTitle, Prompt},
+    {cmd::kEnterG3DFunction, Prompt},
+    {cmd::kNumberOfSlices, Prompt},
+    {cmd::kPieRadius, Prompt},
+    {cmd::kSamplesPerGroup, Prompt},
+    {cmd::kBarItemTitles, EnterBarItemTitles},
+    {cmd::kPieItemTitles,
+     [](const CommandTarget& t, int) { PromptEach(t, std::min<int>(t.doc.sliceCount, 10)); }},
+    {cmd::kLegendTitles, EnterLegendTitles},
+
+    {cmd::kAxisColor, PickColor},
+    {cmd::kBackgroundColor, PickColor},
+    {cmd::kPaintColor, PickColor},
+    {cmd::kBorderColor, PickColor},
+    {cmd::kTextForeground, PickColor},
+    {cmd::kTextBackground, PickColor},
+    {cmd::kPlotColors, [](const CommandTarget& t, int) { PickEachColor(t, 10); }},
+    {cmd::kFillColors, [](const CommandTarget& t, int) { PickEachColor(t, 10); }},
+    {cmd::kPieFillColors,
+     [](const CommandTarget& t, int) { PickEachColor(t, std::min<int>(t.doc.sliceCount, 10)); }},
+    {cmd::kBarFillColors, PickBarFillColors},
+    // One colour per curve of the loaded point file (the bar group count stays within 1..3).
+    {cmd::kAreaFillColors,
+     [](const CommandTarget& t, int) { PickEachColor(t, std::min<int>(t.doc.curveCount, 10)); }},
+
+    {cmd::kEnterText, EnterText},
+    {cmd::kDataRanges,
+     [](const CommandTarget& t, int) { RunDialog(t, kRangesDialogName, t.dialogs.ranges); }},
+    {cmd::kTextStyle,
+     [](const CommandTarget& t, int) { RunDialog(t, kTextStyleDialogName, t.dialogs.textStyle); }},
+    {cmd::kPrintSettings,
+     [](const CommandTarget& t, int) {
+       RunDialog(t, kPrintSettingsDialogName, t.dialogs.printSettings);
+     }},
+    {cmd::kPrintWindow, [](const CommandTarget& t, int) { PrintWindowCommand(t.doc, t.window); }},
+    {cmd::kPrinterSetup, [](const CommandTarget& t, int) { PrinterSetup(t.doc, t.window); }},
+
+    Store<&GraphDocument::fillStyle, kFillMonoPattern>(cmd::kAreaSingleColor),
+    Store<&GraphDocument::fillStyle, kFillMonoPattern>(cmd::kBarSingleColor),
+    Store<&GraphDocument::fillStyle, kFillMonoPattern>(cmd::kPieSingleColor),
+    Store<&GraphDocument::fillStyle, kFillSolid>(cmd::kAreaMultiColor),
+    Store<&GraphDocument::fillStyle, kFillSolid>(cmd::kBarMultiColor),
+    Store<&GraphDocument::fillStyle, kFillSolid>(cmd::kPieMultiColor),
+    Store<&GraphDocument::fillStyle, kFillSolid>(cmd::kSolidFill),
+    Store<&GraphDocument::fillStyle, kFillHatch>(cmd::kHatchFill),
+    Store<&GraphDocument::fillStyle, kFillMonoPattern>(cmd::kPatternFill),
+    Store<&GraphDocument::style3D, 0>(cmd::kPie2D),
+    Store<&GraphDocument::style3D, 0>(cmd::kBars2D),
+    Store<&GraphDocument::style3D, 1>(cmd::kPie3D),
+    Store<&GraphDocument::style3D, 1>(cmd::kBars3D),
+    Store<&GraphDocument::expressionCount, 1>(cmd::kOneExpression),
+    Store<&GraphDocument::expressionCount, 2>(cmd::kTwoExpressions),
+    Store<&GraphDocument::expressionCount, 3>(cmd::kThreeExpressions),
+    Store<&GraphDocument::expressionCount, 4>(cmd::kFourExpressions),
+    Store<&GraphDocument::barGroupCount, 1>(cmd::kOneGroup),
+    Store<&GraphDocument::barGroupCount, 2>(cmd::kTwoGroups),
+    Store<&GraphDocument::barGroupCount, 3>(cmd::kThreeGroups),
+    Store<&GraphDocument::logStyle, 2>(cmd::kLogLinearYLogX),
+    Store<&GraphDocument::logStyle, 1>(cmd::kLogLinearXLogY),
+    Store<&GraphDocument::logStyle, 3>(cmd::kLogLogLog),
+    Store<&GraphDocument::polarInputFormat, 1>(cmd::kPolarInput),
+    Store<&GraphDocument::polarInputFormat, 2>(cmd::kRectangularInput),
+    Store<&GraphDocument::g3dAccuracy, kAccuracyLow>(cmd::kAccuracyLow),
+    Store<&GraphDocument::g3dAccuracy, kAccuracyMedium>(cmd::kAccuracyMedium),
+    Store<&GraphDocument::g3dAccuracy, kAccuracyHigh>(cmd::kAccuracyHigh),
+
+    {cmd::kZoom, [](const CommandTarget& t, int) { ZoomView(t.doc, t.window); }},
+    {cmd::kExpandView, [](const CommandTarget& t, int) { ExpandView(t.doc, t.window); }},
+    {cmd::kReduceView, [](const CommandTarget& t, int) { ReduceView(t.doc, t.window); }},
+    {cmd::kUndoLastPaint, RepaintGraph},
+    {cmd::kDeleteLastText, RepaintGraph},
+    {cmd::kDeleteAllText, RepaintGraph},
+    {cmd::kShowScrollBars, ShowScrollBars},
+    {cmd::kHideScrollBars, ShowScrollBars},
+    {cmd::kZeroDataClear, ZeroDataClear},
+    {cmd::kSaveConfiguration, SaveConfiguration},
+    {cmd::kAbout, ShowAbout},
+    {cmd::kHelpIndex, ShowHelpIndex},
+    {cmd::kExit, [](const CommandTarget&, int) { win::PostQuitMessage(0); }},
+    {cmd::kLoadPcx, LoadPcx},
+    {cmd::kSavePcx, SavePcx},
+    {cmd::kCopyToClipboard, [](const CommandTarget& t, int) { CopyToClipboard(t.window); }},
+};
+
+// Commands of the graph menus, options and help; an id of no command does nothing.
+void Perform(const CommandTarget& t, int id) {
+  if (PerformGraphKindCommand(t, id)) return;
+  const auto* command = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                     [id](const Command& c) { return c.id == id; });
+  if (command != std::end(kCommands)) command->run(t, id);
 }
 
 }  // namespace

@@ -13,15 +13,16 @@ class ImageView;
 
 // The procedure instances of the program's dialogs, made when the main window is created. An
 // empty procedure means that dialog is not part of this build; its commands then do nothing.
+// Each runs the template of the same name in resources/ (kPromptDialogName, ...).
 struct DialogProcedures {
-  win::DialogProc prompt;         // "Aboutbox"
-  win::DialogProc colorPicker;    // "Aboutbox2"
-  win::DialogProc barData;        // "Aboutbox4"
-  win::DialogProc textStyle;      // "Aboutbox5"
-  win::DialogProc printSettings;  // "Aboutbox6"
-  win::DialogProc ranges;         // "Aboutbox7"
-  win::DialogProc xyData;         // "Aboutbox8"
-  win::DialogProc pieData;        // "Aboutbox9"
+  win::DialogProc prompt;
+  win::DialogProc colorPicker;
+  win::DialogProc barData;
+  win::DialogProc textStyle;
+  win::DialogProc printSettings;
+  win::DialogProc ranges;
+  win::DialogProc xyData;
+  win::DialogProc pieData;
 };
 
 struct CommandTarget {

@@ -8,94 +8,94 @@
 namespace {
 
 // The integer fields after the pie radius, lines 4 to 18.
-std::int16_t* TailField(GraphDocument& doc, int line) {
+std::int16_t* TailField(SavedSettings& settings, int line) {
   switch (line) {
     case 4:
-      return &doc.backgroundColor;
+      return &settings.backgroundColor;
     case 5:
-      return &doc.textForegroundColor;
+      return &settings.textForegroundColor;
     case 6:
-      return &doc.textBackgroundColor;
+      return &settings.textBackgroundColor;
     case 7:
-      return &doc.style3D;
+      return &settings.style3D;
     case 8:
-      return &doc.connectLines;
+      return &settings.connectLines;
     case 9:
-      return &doc.showSymbols;
+      return &settings.showSymbols;
     case 10:
-      return &doc.showGrid;
+      return &settings.showGrid;
     case 11:
-      return &doc.autoScaling;
+      return &settings.autoScaling;
     case 12:
-      return &doc.bandColoring;
+      return &settings.bandColoring;
     case 13:
-      return &doc.g3dAccuracy;
+      return &settings.g3dAccuracy;
     case 14:
-      return &doc.printArea;
+      return &settings.printArea;
     case 15:
-      return &doc.printType;
+      return &settings.printType;
     case 16:
-      return &doc.printMono;
+      return &settings.printMono;
     case 17:
-      return &doc.showPercentages;
+      return &settings.showPercentages;
     case 18:
-      return &doc.paintMode;
+      return &settings.paintMode;
     default:
       return nullptr;
   }
 }
 
-const std::int16_t* TailField(const GraphDocument& doc, int line) {
-  return TailField(const_cast<GraphDocument&>(doc), line);
+const std::int16_t* TailField(const SavedSettings& settings, int line) {
+  return TailField(const_cast<SavedSettings&>(settings), line);
 }
 
 }  // namespace
 
-std::string FormatConfig(const GraphDocument& doc) {
+std::string FormatConfig(const SavedSettings& settings) {
   std::string out;
   char number[64];
   for (int k = 0; k <= 10; ++k) {
-    std::snprintf(number, sizeof number, "%d ", doc.colorSlots[k]);
+    std::snprintf(number, sizeof number, "%d ", settings.colorSlots[k]);
     out += number;
   }
   out += '\n';
-  std::snprintf(number, sizeof number, "%d ", doc.fillStyle);
+  std::snprintf(number, sizeof number, "%d ", settings.fillStyle);
   out += number;
   for (int k = 1; k <= 10; ++k) {
-    std::snprintf(number, sizeof number, "%d ", doc.fillPatterns[k]);
+    std::snprintf(number, sizeof number, "%d ", settings.fillPatterns[k]);
     out += number;
   }
   out += '\n';
-  out += FormatFixed6(doc.pieRadius);
+  out += FormatFixed6(settings.pieRadius);
   out += '\n';
   for (int line = 4; line <= 18; ++line) {
-    std::snprintf(number, sizeof number, "%d\n", *TailField(doc, line));
+    std::snprintf(number, sizeof number, "%d\n", *TailField(settings, line));
     out += number;
   }
   return out;
 }
 
-void ParseConfig(GraphDocument& doc, std::string_view text) {
+void ParseConfig(SavedSettings& settings, std::string_view text) {
   FieldScanner scan(text);
   for (int k = 0; k <= 10; ++k) {
-    if (!scan.Int16(doc.colorSlots[k])) return;
+    if (!scan.Int16(settings.colorSlots[k])) return;
   }
-  if (!scan.Int16(doc.fillStyle)) return;
+  if (!scan.Int16(settings.fillStyle)) return;
   for (int k = 1; k <= 10; ++k) {
-    if (!scan.Int16(doc.fillPatterns[k])) return;
+    if (!scan.Int16(settings.fillPatterns[k])) return;
   }
-  if (!scan.Real(doc.pieRadius)) return;
+  if (!scan.Real(settings.pieRadius)) return;
   for (int line = 4; line <= 18; ++line) {
-    if (!scan.Int16(*TailField(doc, line))) return;
+    if (!scan.Int16(*TailField(settings, line))) return;
   }
 }
 
-win::FileError ReadConfigFile(GraphDocument& doc, const std::filesystem::path& path) {
+win::FileError ReadConfigFile(SavedSettings& settings, const std::filesystem::path& path) {
   const win::FileContents file = win::ReadRegularFile(path, kConfigFileLimit);
-  if (file.error == win::FileError::None) ParseConfig(doc, file.bytes);
+  if (file.error == win::FileError::None) ParseConfig(settings, file.bytes);
   return file.error;
 }
 
-win::SaveError WriteConfigFile(const GraphDocument& doc, const std::filesystem::path& path) {
-  return win::ReplaceFileReporting(path, FormatConfig(doc));
+win::SaveError WriteConfigFile(const SavedSettings& settings, const std::filesystem::path& path) {
+  return win::ReplaceFileReporting(path, FormatConfig(settings));
 }

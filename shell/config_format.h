@@ -3,11 +3,12 @@
 // half-written file behind.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
-#include "document/graph_document.h"
+#include "document/saved_settings.h"
 #include "platform/files.h"
 
 constexpr const char* kConfigFileName = "vortelin.cfg";
@@ -17,18 +18,18 @@ constexpr const char* kConfigFileName = "vortelin.cfg";
 // and keeps a huge file or a device named by mistake from being read into memory.
 constexpr std::size_t kConfigFileLimit = 64 * 1024;
 
-// The eighteen lines of the file for the document's settings.
-[[nodiscard]] std::string FormatConfig(const GraphDocument& doc);
+// The eighteen lines of the file for the saved settings.
+[[nodiscard]] std::string FormatConfig(const SavedSettings& settings);
 
 // Reads the settings from the text in file order. Each value is stored only when it reads as a
 // number; the first one that does not stops the reading, and every later field keeps its value.
-void ParseConfig(GraphDocument& doc, std::string_view text);
+void ParseConfig(SavedSettings& settings, std::string_view text);
 
 // Reads the file at `path`; on any error nothing is changed: it cannot be opened, is not a
 // regular file, or is larger than kConfigFileLimit (TooLarge).
-win::FileError ReadConfigFile(GraphDocument& doc, const std::filesystem::path& path);
+win::FileError ReadConfigFile(SavedSettings& settings, const std::filesystem::path& path);
 
 // Writes the settings to a new file in the same directory and renames it over `path`, so the old
 // file stays whole until the new one is complete. On a failure the temporary file is removed and
 // `path` is as it was.
-win::SaveError WriteConfigFile(const GraphDocument& doc, const std::filesystem::path& path);
+win::SaveError WriteConfigFile(const SavedSettings& settings, const std::filesystem::path& path);

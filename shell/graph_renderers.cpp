@@ -1,6 +1,9 @@
 #include "shell/graph_renderers.h"
 
-#include <span>
+#include <algorithm>
+#include <optional>
+#include <string_view>
+#include <tuple>
 
 #include "data_graphs/area_graph.h"
 #include "data_graphs/bar_graph.h"
@@ -8,7 +11,11 @@
 #include "data_graphs/pie_graph.h"
 #include "data_graphs/polar_graph.h"
 #include "data_graphs/xy_graph.h"
+#include "document/message_boxes.h"
+#include "document/recovery.h"
+#include "function_plots/g3d_projection.h"
 #include "function_plots/g3d_surface.h"
+#include "text/titles.h"
 
 GraphColors ScreenColors(const GraphDocument& doc) {
   return GraphColors{doc.colorSlots[0], doc.colorSlots[1], doc.backgroundColor, doc.colorSlots[0]};
@@ -20,20 +27,152 @@ bool UsesFillBrushes(DisplayState drawId) {
 
 namespace {
 
+// What every kind ends with: the main title, the XY kinds' axis titles, then the annotations.
+// A drawing that stopped early has none of them.
+void DrawTitles(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& rect,
+                const TitlePlacement& title, const AxisTitles* axisTitles = nullptr) {
+  if (!title.drawn) return;
+  DrawMainTitle(doc, dc, rect, title.width, title.y, TextOf(doc.mainTitle), title.color);
+  if (axisTitles) DrawAxisTitles(dc, *axisTitles);
+  DrawAnnotations(doc, AnnotationMode::RedrawAll, dc, 0, 0);
+}
+
+// The parts of a result the rest of the program keeps.
+void Keep(GraphDocument& doc, const DrawingError& error, std::optional<std::int16_t> slots) {
+  if (slots) doc.activeColorSlots = *slots;
+  if (!error.empty()) ReportError(doc, "%s", error.c_str());
+}
+
 void DrawLineChart(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& rect,
                    const GraphColors& colors, std::int16_t connectLines, std::int16_t showSymbols) {
-  XYGraphSettings settings;
-  settings.pointCount = doc.plotPointCount;
-  settings.axisColor = colors.axis;
-  settings.firstCurveColor = colors.plot;
-  settings.backgroundColor = colors.background;
-  settings.mainTitle = TextOf(doc.mainTitle);
-  settings.connectLines = connectLines;
-  settings.showSymbols = showSymbols;
-  settings.horizontalTitle = TextOf(doc.horizontalTitle);
-  settings.verticalTitle = TextOf(doc.verticalTitle);
-  settings.autoScale = doc.autoScaling;
-  DrawXYGraph(doc, dc, rect, settings);
+  const XYGraphInput input{.data = doc,
+                           .pointCount = doc.plotPointCount,
+                           .axisColor = colors.axis,
+                           .firstCurveColor = colors.plot,
+                           .connectLines = connectLines,
+                           .showSymbols = showSymbols,
+                           .showGrid = doc.showGrid,
+                           .horizontalTitle = TextOf(doc.horizontalTitle),
+                           .verticalTitle = TextOf(doc.verticalTitle),
+                           .autoScale = doc.autoScaling,
+                           .range = PlotRange{doc.xMin, doc.xMax, doc.yMin, doc.yMax},
+                           .colorSlots = doc.colorSlots};
+  const XYGraphResult result = DrawXYGraph(dc, rect, input);
+  if (result.error.empty()) doc.lastDrawing = DrawnPoints{result.range, result.points};
+  Keep(doc, result.error, result.activeColorSlots);
+  DrawTitles(doc, dc, rect, result.title, &result.axisTitles);
+}
+
+void DrawArea(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& rect,
+              const BrushSet& brushes, const GraphColors& colors) {
+  const AreaGraphInput input{.data = doc,
+                             .pointCount = doc.pointCount,
+                             .axisColor = colors.outline,
+                             .showSymbols = doc.showSymbols,
+                             .horizontalTitle = TextOf(doc.horizontalTitle),
+                             .verticalTitle = TextOf(doc.verticalTitle),
+                             .colorSlots = doc.colorSlots};
+  const XYGraphResult result = DrawAreaGraph(dc, rect, brushes, input);
+  if (result.error.empty()) doc.lastDrawing = DrawnPoints{result.range, result.points};
+  Keep(doc, result.error, result.activeColorSlots);
+  DrawTitles(doc, dc, rect, result.title, &result.axisTitles);
+}
+
+void DrawPolar(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& rect,
+               const GraphColors& colors) {
+  const PolarGraphInput input{.data = doc,
+                              .pointCount = doc.pointCount,
+                              .polarInputFormat = doc.polarInputFormat,
+                              .axisColor = colors.axis,
+                              .firstCurveColor = colors.plot,
+                              .markPoints = 1,
+                              .connectLines = doc.connectLines,
+                              .showGrid = doc.showGrid,
+                              .printPhase = doc.printPhase,
+                              .colorSlots = doc.colorSlots};
+  const ChartResult result = DrawPolarGraph(dc, rect, input);
+  doc.lastDrawing = DrawnPoints{PlotRange{}, result.points};
+  Keep(doc, result.error, result.activeColorSlots);
+  DrawTitles(doc, dc, rect, result.title);
+}
+
+void DrawLog(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& rect,
+             const GraphColors& colors) {
+  const LogGraphInput input{.data = doc,
+                            .logStyle = doc.logStyle,
+                            .pointCount = doc.pointCount,
+                            .axisColor = colors.axis,
+                            .firstCurveColor = colors.plot,
+                            .markPoints = 1,
+                            .connectLines = doc.connectLines,
+                            .colorSlots = doc.colorSlots};
+  const ChartResult result = DrawLogGraph(dc, rect, input);
+  if (result.error.empty()) doc.lastDrawing = DrawnPoints{PlotRange{}, result.points};
+  Keep(doc, result.error, result.activeColorSlots);
+  DrawTitles(doc, dc, rect, result.title);
+}
+
+// The title comes first here: the slices' flood fills stop at its pixels.
+void DrawPie(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& rect,
+             const BrushSet& brushes, const GraphColors& colors) {
+  const TitlePlacement title = PieTitlePlacement(rect, colors.outline);
+  DrawMainTitle(doc, dc, rect, title.width, title.y, TextOf(doc.mainTitle), title.color);
+  const PieGraphInput input{.chartValues = doc.chartValues,
+                            .itemTitles = doc.itemTitles,
+                            .sliceCount = doc.sliceCount,
+                            .borderColor = colors.outline,
+                            .pieRadius = doc.pieRadius,
+                            .showPercentages = doc.showPercentages,
+                            .style3D = doc.style3D,
+                            .printPhase = doc.printPhase};
+  const ChartResult result = DrawPieGraph(dc, rect, brushes, input);
+  Keep(doc, result.error, result.activeColorSlots);
+  DrawAnnotations(doc, AnnotationMode::RedrawAll, dc, 0, 0);
+}
+
+void DrawBar(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& rect,
+             const BrushSet& brushes, const GraphColors& colors) {
+  const BarGraphInput input{.chartValues = doc.chartValues,
+                            .itemTitles = doc.itemTitles,
+                            .legendTitles = doc.legendTitles,
+                            .samplesPerGroup = doc.samplesPerGroup,
+                            .barGroupCount = doc.barGroupCount,
+                            .style3D = doc.style3D,
+                            .borderColor = colors.outline,
+                            .autoScaling = doc.autoScaling,
+                            .yMin = doc.yMin,
+                            .yMax = doc.yMax};
+  const BarGraphResult result = DrawBarGraph(dc, rect, brushes, input);
+  if (result.scaledRange) std::tie(doc.yMin, doc.yMax) = *result.scaledRange;
+  Keep(doc, result.error, result.activeColorSlots);
+  DrawTitles(doc, dc, rect, result.title);
+}
+
+// The surface's horizons take the place of the point set's values, as they always have.
+void DrawG3D(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& rect,
+             const GraphColors& colors) {
+  const G3DInput input{.functionText = doc.expressions[0],
+                       .xMin = doc.xMin,
+                       .xMax = doc.xMax,
+                       .yMin = doc.yMin,
+                       .yMax = doc.yMax,
+                       .zMin = doc.zMin,
+                       .zMax = doc.zMax,
+                       .axisColor = colors.axis,
+                       .showFrame = doc.showGrid,
+                       .accuracy = doc.g3dAccuracy,
+                       .bandColoring = doc.bandColoring,
+                       .colorSlots = doc.colorSlots};
+  const G3DResult result = DrawG3DSurface(dc, rect, input);
+  if (result.horizons) {
+    const auto columns = static_cast<std::ptrdiff_t>(kLastHorizonColumn + 1);
+    std::copy_n(result.horizons->bottom.begin(), columns, doc.xValues.begin());
+    std::copy_n(result.horizons->top.begin(), columns, doc.yValues.begin());
+  }
+  if (result.activeColorSlots) doc.activeColorSlots = *result.activeColorSlots;
+  if (result.fault) throw CalculationError(*result.fault);
+  Keep(doc, result.error, std::nullopt);
+  DrawTitles(doc, dc, rect, result.title);
 }
 
 }  // namespace
@@ -42,8 +181,7 @@ void DrawGraphOfKind(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect
                      const BrushSet& brushes, DisplayState drawId, const GraphColors& colors) {
   switch (drawId) {
     case display::kDrawArea:
-      DrawAreaGraph(doc, dc, rect, brushes, doc.pointCount, colors.outline, doc.showSymbols,
-                    TextOf(doc.mainTitle), TextOf(doc.horizontalTitle), TextOf(doc.verticalTitle));
+      DrawArea(doc, dc, rect, brushes, colors);
       break;
     case display::kDrawF2D:
       DrawLineChart(doc, dc, rect, colors, 1, 0);
@@ -52,26 +190,19 @@ void DrawGraphOfKind(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect
       DrawLineChart(doc, dc, rect, colors, doc.connectLines, doc.showSymbols);
       break;
     case display::kDrawPolar:
-      DrawPolarGraph(doc, dc, rect, colors.axis, colors.plot, 1, TextOf(doc.mainTitle),
-                     doc.connectLines, doc.pointCount, doc.showGrid, doc.polarInputFormat);
+      DrawPolar(doc, dc, rect, colors);
       break;
     case display::kDrawPie:
-      DrawPieGraph(doc, dc, rect, brushes, doc.chartValues, colors.outline, doc.sliceCount,
-                   TextOf(doc.mainTitle), doc.pieRadius, doc.showPercentages);
+      DrawPie(doc, dc, rect, brushes, colors);
       break;
     case display::kDrawLog:
-      DrawLogGraph(doc, dc, rect, doc.logStyle, doc.pointCount, colors.axis, colors.plot, 1,
-                   TextOf(doc.mainTitle), doc.connectLines);
+      DrawLog(doc, dc, rect, colors);
       break;
     case display::kDrawG3D:
-      DrawG3DSurface(doc, dc, rect, std::span<char>(doc.expressions[0]), doc.xMin, doc.xMax,
-                     doc.yMin, doc.yMax, doc.zMin, doc.zMax, colors.axis, colors.plot, doc.showGrid,
-                     TextOf(doc.mainTitle), doc.g3dAccuracy, doc.bandColoring);
+      DrawG3D(doc, dc, rect, colors);
       break;
     case display::kDrawBar:
-      DrawBarGraph(doc, dc, rect, brushes, doc.chartValues, doc.samplesPerGroup,
-                   TextOf(doc.mainTitle), doc.itemTitles, doc.legendTitles, doc.barGroupCount,
-                   doc.style3D, colors.outline, doc.autoScaling);
+      DrawBar(doc, dc, rect, brushes, colors);
       break;
     default:
       break;

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "document/fill_brushes.h"
+#include "printing/print_band.h"
+#include "resources/graph_kinds.h"
 #include "shell/graph_renderers.h"
 
 namespace {
-
-constexpr int kDrawToPrintOffset = display::kPrintArea - display::kDrawArea;
 
 // Holds the fill style and plot colours of the document for a black-and-white print and puts
 // them back when the print ends, however it ends.
@@ -42,9 +42,10 @@ void DrawForPrint(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& r
 
 void PrintDispatch(GraphDocument& doc, gdi::DeviceContext& dc, gdi::Rect rect,
                    DisplayState printId) {
-  if (!display::IsPrintId(printId)) return;
-  const auto drawId = static_cast<DisplayState>(printId - kDrawToPrintOffset);
-  if (doc.printPhase == 2 && doc.printType == 4) {
+  const GraphKindCommands* kind = KindOfPrint(printId);
+  if (!kind) return;
+  const auto drawId = static_cast<DisplayState>(kind->draw);
+  if (doc.printPhase == 2 && doc.printType == kPrintDirect) {
     rect.left = 0;
     rect.top = 0;
   }

@@ -186,8 +186,3 @@ win::BOOL PromptDialogProc(GraphDocument& doc, win::HWND dialog, win::UINT messa
       return 0;
   }
 }
-
-win::BOOL ABOUTDLGPROC(win::HWND dialog, win::UINT message, win::WPARAM wParam,
-                       win::LPARAM lParam) {
-  return PromptDialogProc(TheDocument(), dialog, message, wParam, lParam);
-}

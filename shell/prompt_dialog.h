@@ -8,6 +8,3 @@
 // The dialog procedure over `doc`.
 win::BOOL PromptDialogProc(GraphDocument& doc, win::HWND dialog, win::UINT message,
                            win::WPARAM wParam, win::LPARAM lParam);
-
-// The exported procedure, over the program's document.
-win::BOOL ABOUTDLGPROC(win::HWND dialog, win::UINT message, win::WPARAM wParam, win::LPARAM lParam);

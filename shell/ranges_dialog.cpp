@@ -74,8 +74,3 @@ win::BOOL RangesDialogProc(GraphDocument& doc, win::HWND dialog, win::UINT messa
       return 0;
   }
 }
-
-win::BOOL ABOUTDLGPROC7(win::HWND dialog, win::UINT message, win::WPARAM wParam,
-                        win::LPARAM lParam) {
-  return RangesDialogProc(TheDocument(), dialog, message, wParam, lParam);
-}

@@ -8,6 +8,3 @@
 
 win::BOOL RangesDialogProc(GraphDocument& doc, win::HWND dialog, win::UINT message,
                            win::WPARAM wParam, win::LPARAM lParam);
-
-win::BOOL ABOUTDLGPROC7(win::HWND dialog, win::UINT message, win::WPARAM wParam,
-                        win::LPARAM lParam);

@@ -68,8 +68,3 @@ win::BOOL TextStyleDialogProc(GraphDocument& doc, win::HWND dialog, win::UINT me
       return 0;
   }
 }
-
-win::BOOL ABOUTDLGPROC5(win::HWND dialog, win::UINT message, win::WPARAM wParam,
-                        win::LPARAM lParam) {
-  return TextStyleDialogProc(TheDocument(), dialog, message, wParam, lParam);
-}

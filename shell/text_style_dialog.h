@@ -8,7 +8,3 @@
 // The dialog procedure over `doc`.
 win::BOOL TextStyleDialogProc(GraphDocument& doc, win::HWND dialog, win::UINT message,
                               win::WPARAM wParam, win::LPARAM lParam);
-
-// The exported procedure, over the program's document.
-win::BOOL ABOUTDLGPROC5(win::HWND dialog, win::UINT message, win::WPARAM wParam,
-                        win::LPARAM lParam);

@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPixmapCache>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
@@ -34,6 +33,7 @@
 #include "platform/qt/qt_dialog_keys.h"
 #include "platform/qt/qt_help_window.h"
 #include "platform/qt/qt_keys.h"
+#include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_print_drivers.h"
 #include "platform/qt/qt_printer_setup.h"
 #include "platform/qt/qt_widgets.h"
@@ -163,55 +163,7 @@ class QtBackend final : public Backend {
 
   int ShowMessageBox(const MessageBoxRequest& request) override {
     EndPolling();
-    // Application modal without a Qt parent, which may be disabled by the program.
-    QMessageBox box;
-    (void)ParentFor(request.owner);
-    box.setWindowTitle(FromBytes(request.caption));
-    box.setText(FromBytes(request.text));
-    box.setWindowModality(Qt::ApplicationModal);
-    switch (request.style & MB_ICONMASK) {
-      case MB_ICONSTOP:
-        box.setIcon(QMessageBox::Critical);
-        break;
-      case MB_ICONQUESTION:
-        box.setIcon(QMessageBox::Question);
-        break;
-      case MB_ICONEXCLAMATION:
-        box.setIcon(QMessageBox::Warning);
-        break;
-      case MB_ICONINFORMATION:
-        box.setIcon(QMessageBox::Information);
-        break;
-      default:
-        break;
-    }
-    switch (request.style & MB_TYPEMASK) {
-      case MB_YESNO:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        break;
-      case MB_YESNOCANCEL:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        break;
-      case MB_OKCANCEL:
-        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        break;
-      default:
-        box.setStandardButtons(QMessageBox::Ok);
-        break;
-    }
-    box.setAccessibleName(FromBytes(request.caption));
-    box.setAccessibleDescription(FromBytes(request.text));
-    const int clicked = box.exec();
-    switch (clicked) {
-      case QMessageBox::Yes:
-        return IDYES;
-      case QMessageBox::No:
-        return IDNO;
-      case QMessageBox::Cancel:
-        return IDCANCEL;
-      default:
-        return IDOK;
-    }
+    return RunMessageBox(request);
   }
 
   void Beep(unsigned) override { QApplication::beep(); }
@@ -425,6 +377,51 @@ void QtBackend::Sync(HWND h) {
   }
 }
 
+// A button of a dialog: push, default push, radio, check box or group box.
+QWidget* BuildButton(const detail::Window& w, QWidget* container) {
+  const HWND h = w.handle;
+  QWidget* widget = nullptr;
+  QAbstractButton* button = nullptr;
+  switch (w.control) {
+    case ControlKind::RadioButton: {
+      auto* radio = new QRadioButton(container);
+      radio->setAutoExclusive(false);
+      button = radio;
+      break;
+    }
+    case ControlKind::CheckBox:
+      button = new QCheckBox(container);
+      break;
+    case ControlKind::GroupBox: {
+      auto* group = new QGroupBox(container);
+      group->setAttribute(Qt::WA_TransparentForMouseEvents);
+      group->lower();
+      widget = group;
+      break;
+    }
+    default: {
+      auto* push = new QPushButton(container);
+      push->setDefault(w.control == ControlKind::DefPushButton);
+      push->setAutoDefault(false);
+      button = push;
+      break;
+    }
+  }
+  if (button) {
+    // The program keeps check marks itself: a click only reports, the mark follows the
+    // program's BM_SETCHECK.
+    QObject::connect(button, &QAbstractButton::clicked, button, [h, button] {
+      if (button->isCheckable()) {
+        const QSignalBlocker block(button);
+        button->setChecked(IsWindow(h) && SendMessage(h, BM_GETCHECK, 0, 0) != 0);
+      }
+      input::ClickButton(h);
+    });
+    widget = button;
+  }
+  return widget;
+}
+
 void QtBackend::Build(detail::Window& w, View& view) {
   if (view.widget) {
     view.widget->hide();
@@ -473,47 +470,9 @@ void QtBackend::Build(detail::Window& w, View& view) {
       else
         widget = new LineEditView(h, container);
       break;
-    case Builtin::Button: {
-      QAbstractButton* button = nullptr;
-      switch (w.control) {
-        case ControlKind::RadioButton: {
-          auto* radio = new QRadioButton(container);
-          radio->setAutoExclusive(false);
-          button = radio;
-          break;
-        }
-        case ControlKind::CheckBox:
-          button = new QCheckBox(container);
-          break;
-        case ControlKind::GroupBox: {
-          auto* group = new QGroupBox(container);
-          group->setAttribute(Qt::WA_TransparentForMouseEvents);
-          group->lower();
-          widget = group;
-          break;
-        }
-        default: {
-          auto* push = new QPushButton(container);
-          push->setDefault(w.control == ControlKind::DefPushButton);
-          push->setAutoDefault(false);
-          button = push;
-          break;
-        }
-      }
-      if (button) {
-        // The program keeps check marks itself: a click only reports, the mark follows the
-        // program's BM_SETCHECK.
-        QObject::connect(button, &QAbstractButton::clicked, button, [this, h, button] {
-          if (button->isCheckable()) {
-            const QSignalBlocker block(button);
-            button->setChecked(IsWindow(h) && SendMessage(h, BM_GETCHECK, 0, 0) != 0);
-          }
-          input::ClickButton(h);
-        });
-        widget = button;
-      }
+    case Builtin::Button:
+      widget = BuildButton(w, container);
       break;
-    }
     case Builtin::ListBox: {
       auto* list = new QListWidget(container);
       QObject::connect(list, &QListWidget::currentRowChanged, list, [h, list](int row) {

@@ -15,11 +15,14 @@ namespace {
 
 constexpr const char* kWindowProperty = "vortelinWindow";
 
-bool IsMnemonicKey(const QKeyEvent& e) {
+bool IsLetterOrDigit(const QKeyEvent& e) {
   const int key = e.key();
-  const bool letter =
-      (key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9);
-  return letter && (e.modifiers() & Qt::AltModifier) && !(e.modifiers() & Qt::ControlModifier);
+  return (key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9);
+}
+
+bool IsMnemonicKey(const QKeyEvent& e) {
+  return IsLetterOrDigit(e) && (e.modifiers() & Qt::AltModifier) &&
+         !(e.modifiers() & Qt::ControlModifier);
 }
 
 bool IsArrow(int key) {
@@ -40,7 +43,10 @@ bool DialogTakes(const QObject* widget, const QKeyEvent& e) {
     default:
       break;
   }
-  if (IsArrow(e.key())) return qobject_cast<const QAbstractButton*>(widget) != nullptr;
+  const bool button = qobject_cast<const QAbstractButton*>(widget) != nullptr;
+  if (IsArrow(e.key())) return button;
+  // A button types nothing: a plain letter there is a mnemonic letter for the layer.
+  if (button && IsLetterOrDigit(e) && !(e.modifiers() & Qt::MetaModifier)) return true;
   return IsMnemonicKey(e);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The keyboard of dialogs: Tab, Enter, Escape, Alt plus a letter and, on buttons, the arrow
-// keys go to the window layer, which moves the focus and presses buttons as the program
-// expects, instead of Qt's own focus chain and shortcuts.
+// keys and plain letters go to the window layer, which moves the focus and presses buttons as
+// the program expects, instead of Qt's own focus chain and shortcuts.
 
 #include <QWidget>
 

@@ -10,7 +10,7 @@
 
 #include "data_graphs/data_file_loaders.h"
 #include "data_graphs/header_line.h"
-#include "tests/shell/recording_backend.h"
+#include "tests/support/recording_backend.h"
 
 namespace fs = std::filesystem;
 
@@ -43,9 +43,11 @@ class DataFileCommands : public ::testing::Test {
     StoreText(doc_->filePath, path.string());
     ASSERT_EQ(TextOf(doc_->filePath), path.string()) << "test path too long for filePath";
   }
+  // The name the open dialog chose, as the command hands it to the loader.
+  [[nodiscard]] fs::path Chosen() const { return std::string(TextOf(doc_->filePath)); }
   const win::MessageBoxRequest& OnlyBox() {
     EXPECT_EQ(backend_->boxes.size(), 1u);
-    return backend_->boxes.at(0).request;
+    return backend_->boxes.at(0);
   }
   std::unique_ptr<GraphDocument> doc_ = std::make_unique<GraphDocument>();
   RecordingBackend* backend_ = nullptr;
@@ -54,7 +56,7 @@ class DataFileCommands : public ::testing::Test {
 
 TEST_F(DataFileCommands, FilesThatCannotBeOpened) {
   struct Case {
-    std::int16_t (*load)(GraphDocument&, DisplayState);
+    std::int16_t (*load)(GraphDocument&, DisplayState, const fs::path&);
     DisplayState kind;
     const char* message;
   };
@@ -67,7 +69,7 @@ TEST_F(DataFileCommands, FilesThatCannotBeOpened) {
     backend_->boxes.clear();
     backend_->beeps.clear();
     StoreText(doc_->filePath, "NOPE.DAT");
-    EXPECT_EQ(c.load(*doc_, c.kind), -1);
+    EXPECT_EQ(c.load(*doc_, c.kind, Chosen()), -1);
     EXPECT_EQ(OnlyBox().caption, "Error");
     EXPECT_EQ(OnlyBox().text, c.message);
     EXPECT_EQ(backend_->beeps.size(), 1u);
@@ -75,7 +77,7 @@ TEST_F(DataFileCommands, FilesThatCannotBeOpened) {
   }
   backend_->boxes.clear();
   StoreText(doc_->filePath, dir_.string());  // a directory is no data file
-  EXPECT_EQ(LoadPointFile(*doc_, display::kDrawXYLine), -1);
+  EXPECT_EQ(LoadPointFile(*doc_, display::kDrawXYLine, Chosen()), -1);
   EXPECT_EQ(OnlyBox().text, "Unable to Open File: " + dir_.string());
 }
 
@@ -86,7 +88,7 @@ TEST_F(DataFileCommands, WhatIsNoDataFileIsRefusedAtOnceAndChangesNothing) {
   std::ofstream(sparse) << "#GRAPH=XY\n1 2 *\n";
   fs::resize_file(sparse, std::uintmax_t{1} << 30);  // 1 GB, nearly all of it a hole
   struct Loader {
-    std::int16_t (*load)(GraphDocument&, DisplayState);
+    std::int16_t (*load)(GraphDocument&, DisplayState, const fs::path&);
     DisplayState kind;
     std::string openError;
   };
@@ -106,7 +108,7 @@ TEST_F(DataFileCommands, WhatIsNoDataFileIsRefusedAtOnceAndChangesNothing) {
       backend_->boxes.clear();
       StoreText(doc_->filePath, in.path.string());
       const auto before = std::make_unique<GraphDocument>(*doc_);
-      EXPECT_EQ(l.load(*doc_, l.kind), -1);
+      EXPECT_EQ(l.load(*doc_, l.kind, Chosen()), -1);
       EXPECT_EQ(OnlyBox().caption, "Error");
       EXPECT_EQ(OnlyBox().text, in.tooLarge
                                     ? "File Too Large (over 1 MB), Not Loaded: " + in.path.string()
@@ -118,7 +120,7 @@ TEST_F(DataFileCommands, WhatIsNoDataFileIsRefusedAtOnceAndChangesNothing) {
 
 TEST_F(DataFileCommands, SuccessShowsTheNote) {
   UseFile("PIE.DAT", "#GRAPH=PIE\n1\n2\n3\n");
-  EXPECT_EQ(LoadPieFile(*doc_, display::kDrawPie), 0);
+  EXPECT_EQ(LoadPieFile(*doc_, display::kDrawPie, Chosen()), 0);
   EXPECT_EQ(OnlyBox().caption, " Data Loaded OK ");
   EXPECT_EQ(OnlyBox().text, "Loaded:  Data for 3 Pie Sections");
   EXPECT_EQ(OnlyBox().style, win::MB_OK | win::MB_ICONINFORMATION | win::MB_SYSTEMMODAL);
@@ -128,7 +130,7 @@ TEST_F(DataFileCommands, SuccessShowsTheNote) {
 
 TEST_F(DataFileCommands, ErrorInTheFileIsReportedOnce) {
   UseFile("BAR.DAT", "#GRAPH=BAR\n#OPTION=GRID^XYZ^\n1 2\n");
-  EXPECT_EQ(LoadBarFile(*doc_, display::kDrawBar), -1);
+  EXPECT_EQ(LoadBarFile(*doc_, display::kDrawBar, Chosen()), -1);
   EXPECT_EQ(OnlyBox().caption, "Error");
   EXPECT_EQ(OnlyBox().text, "Invalid Option [XYZ] Near Line #2");
   EXPECT_EQ(backend_->beeps.size(), 1u);

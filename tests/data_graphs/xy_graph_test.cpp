@@ -10,7 +10,9 @@
 #include "data_graphs/xy_segment.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/text.h"
+#include "document/graph_document.h"
 #include "document/palette.h"
+#include "tests/support/text_stands_at.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ class XYGraphTest : public testing::Test {
  protected:
   XYGraphTest() : pixels_(kWidth, kHeight, kPaper), dc_(pixels_) {
     for (int k = 1; k <= 10; ++k) doc_.colorSlots[k] = static_cast<PaletteIndex>(15 - k);
-    doc_.showGrid = 0;
+    settings_.colorSlots = doc_.colorSlots;
   }
 
   void SetPoints(const std::vector<Point>& points) {
@@ -43,44 +45,36 @@ class XYGraphTest : public testing::Test {
     settings_.pointCount = static_cast<std::int16_t>(points.size());
   }
 
-  void Draw() { DrawXYGraph(doc_, dc_, gdi::Rect{0, 0, kWidth, kHeight}, settings_); }
+  // The drawing and its axis titles, as the paint draws them.
+  void Draw() {
+    result_ = DrawXYGraph(dc_, gdi::Rect{0, 0, kWidth, kHeight}, settings_);
+    DrawAxisTitles(dc_, result_.axisTitles);
+  }
 
   [[nodiscard]] gdi::ColorRef At(int x, int y) const { return pixels_.At(x, y); }
   [[nodiscard]] gdi::ColorRef Slot(int k) const { return PaletteColor(doc_.colorSlots[k]); }
 
-  // True when every pixel that `text` paints alone at (x, y) with `align` is painted here in
-  // `color` (so the label stands exactly there).
   [[nodiscard]] bool TextStandsAt(int x, int y, unsigned align, std::string_view text,
                                   gdi::ColorRef color) const {
-    gdi::PixelBuffer alone(kWidth, kHeight, kPaper);
-    gdi::DeviceContext dc(alone);
-    gdi::SetTextAlign(dc, align);
-    gdi::SetBkMode(dc, gdi::TRANSPARENT);
-    gdi::SetTextColor(dc, color);
-    gdi::TextOut(dc, x, y, text);
-    int inked = 0;
-    for (int py = 0; py < kHeight; ++py)
-      for (int px = 0; px < kWidth; ++px)
-        if (alone.At(px, py) != kPaper) {
-          ++inked;
-          if (pixels_.At(px, py) != color) return false;
-        }
-    return inked > 0;
+    return testing_support::TextStandsAt(pixels_, kPaper, x, y, align, text, color);
   }
 
   GraphDocument doc_;
   gdi::PixelBuffer pixels_;
   gdi::DeviceContext dc_;
-  XYGraphSettings settings_{.pointCount = 0,
-                            .axisColor = 0,
-                            .firstCurveColor = 14,
-                            .backgroundColor = 15,
-                            .mainTitle = "",
-                            .connectLines = 1,
-                            .showSymbols = 0,
-                            .horizontalTitle = "",
-                            .verticalTitle = "",
-                            .autoScale = 1};
+  XYGraphInput settings_{.data = doc_,
+                         .pointCount = 0,
+                         .axisColor = 0,
+                         .firstCurveColor = 14,
+                         .connectLines = 1,
+                         .showSymbols = 0,
+                         .showGrid = 0,
+                         .horizontalTitle = "",
+                         .verticalTitle = "",
+                         .autoScale = 1,
+                         .range = {},
+                         .colorSlots = {}};
+  XYGraphResult result_;
 };
 
 TEST(AxisLabels, ThreeSignificantDigitsAndZeroNearZero) {
@@ -97,7 +91,7 @@ TEST(AxisLabels, ThreeSignificantDigitsAndZeroNearZero) {
 
 TEST_F(XYGraphTest, LayoutOnAKnownClientSize) {
   SetPoints({{0, 0, 42}, {10, 10, 42}});
-  XYGraph graph(doc_, dc_, gdi::Rect{0, 0, kWidth, kHeight}, settings_);
+  XYGraph graph(dc_, gdi::Rect{0, 0, kWidth, kHeight}, settings_);
   graph.ComputeRange();
   graph.DrawAxes();
   ASSERT_EQ(graph.CharWidth(), 7);
@@ -150,8 +144,8 @@ TEST_F(XYGraphTest, ScreenPointsAreTruncatedNotRounded) {
   const std::int16_t expectX[] = {77, 125, 320, 563};
   const std::int16_t expectY[] = {423, 386, 240, 57};
   for (int i = 1; i <= 4; ++i) {
-    EXPECT_EQ(doc_.screenX[i], expectX[i - 1]) << i;
-    EXPECT_EQ(doc_.screenY[i], expectY[i - 1]) << i;
+    EXPECT_EQ(result_.points.x[i], expectX[i - 1]) << i;
+    EXPECT_EQ(result_.points.y[i], expectY[i - 1]) << i;
   }
   EXPECT_EQ(At(320, 240), Slot(1));
 }
@@ -159,9 +153,9 @@ TEST_F(XYGraphTest, ScreenPointsAreTruncatedNotRounded) {
 TEST_F(XYGraphTest, FlatDataIsOneLabelAndALineAtMidHeight) {
   SetPoints({{1, 3, 42}, {2, 3, 42}, {4, 3, 42}});
   Draw();
-  EXPECT_EQ(doc_.screenX[1], kLeft);
-  EXPECT_EQ(doc_.screenX[3], kWidth - kLeft);
-  EXPECT_EQ(doc_.screenY[2], kHeight / 2);
+  EXPECT_EQ(result_.points.x[1], kLeft);
+  EXPECT_EQ(result_.points.x[3], kWidth - kLeft);
+  EXPECT_EQ(result_.points.y[2], kHeight / 2);
   EXPECT_TRUE(TextStandsAt(70, 240, gdi::TA_RIGHT | gdi::TA_TOP, "3", kAxis));
   for (int x : {78, 300, 563}) EXPECT_EQ(At(x, 240), Slot(1)) << x;
 }
@@ -174,7 +168,7 @@ TEST_F(XYGraphTest, ElevenCurvesCycleThePensAfterTen) {
   }
   SetPoints(points);
   Draw();
-  EXPECT_EQ(doc_.activeColorSlots, 11);
+  EXPECT_EQ(result_.activeColorSlots, 11);
   // Curve c is a horizontal line at y = 423 - 36.6 c; its colour is slot (c mod 10) + 1.
   for (int c = 0; c < 11; ++c) {
     const int y = static_cast<int>(423 - 36.6 * c);
@@ -184,10 +178,7 @@ TEST_F(XYGraphTest, ElevenCurvesCycleThePensAfterTen) {
 
 TEST_F(XYGraphTest, ManualScalingCutsLinesAtTheFrame) {
   settings_.autoScale = 0;
-  doc_.xMin = 0;
-  doc_.xMax = 10;
-  doc_.yMin = 0;
-  doc_.yMax = 10;
+  settings_.range = PlotRange{0, 10, 0, 10};
   SetPoints({{5, 5, 42}, {5, 20, 42}, {-10, 5, 111}, {15, 5, 111}});
   const int objectsBefore = gdi::LiveObjectCount();
   Draw();
@@ -201,16 +192,13 @@ TEST_F(XYGraphTest, ManualScalingCutsLinesAtTheFrame) {
 
 TEST_F(XYGraphTest, FarPointsKeepTheirTrueDirection) {
   settings_.autoScale = 0;
-  doc_.xMin = 0;
-  doc_.xMax = 10;
-  doc_.yMin = 0;
-  doc_.yMax = 10;
+  settings_.range = PlotRange{0, 10, 0, 10};
   // Toward (1e7, 1e9) the line climbs almost straight up: about 2.4 px to the right over the
   // 183 px from mid-height to the top. Holding the far end at the 16-bit limit would tilt it
   // to about 45 degrees.
   SetPoints({{5, 5, 42}, {1e7, 1e9, 42}});
   Draw();
-  EXPECT_EQ(doc_.screenY[2], -32768);
+  EXPECT_EQ(result_.points.y[2], -32768);
   int inRow = -1;
   for (int x = kLeft; x < kWidth - kLeft; ++x)
     if (At(x, 100) == Slot(1)) inRow = x;
@@ -221,17 +209,14 @@ TEST_F(XYGraphTest, FarPointsKeepTheirTrueDirection) {
 TEST_F(XYGraphTest, ZeroXSpanStandsOnTheMiddle) {
   SetPoints({{2, 0, 42}, {2, 10, 42}});
   Draw();
-  EXPECT_EQ(doc_.screenX[1], 320);
-  EXPECT_EQ(doc_.screenX[2], 320);
+  EXPECT_EQ(result_.points.x[1], 320);
+  EXPECT_EQ(result_.points.x[2], 320);
   EXPECT_EQ(At(320, 200), Slot(1));
 }
 
 TEST_F(XYGraphTest, InfiniteValuesDrawTheFrameAndNoStrayLines) {
   settings_.autoScale = 0;
-  doc_.xMin = 0;
-  doc_.xMax = 10;
-  doc_.yMin = 0;
-  doc_.yMax = 10;
+  settings_.range = PlotRange{0, 10, 0, 10};
   SetPoints({{1, 1, 42}, {2, INFINITY, 42}, {3, NAN, 42}, {4, 1, 42}});
   Draw();
   EXPECT_EQ(At(77, 57), kAxis);
@@ -245,7 +230,7 @@ TEST_F(XYGraphTest, InfiniteValuesDrawTheFrameAndNoStrayLines) {
 TEST_F(XYGraphTest, AWindowTooLowForTheDivisionsStillFinishes) {
   // 116 high leaves a plot 2 pixels high: the label step rounds to 0 pixels.
   SetPoints({{0, 0, 42}, {1, 1, 42}});
-  DrawXYGraph(doc_, dc_, gdi::Rect{0, 0, kWidth, 116}, settings_);
+  result_ = DrawXYGraph(dc_, gdi::Rect{0, 0, kWidth, 116}, settings_);
   EXPECT_EQ(At(kLeft, kTop), kAxis);
   EXPECT_EQ(At(kLeft, kTop + 2), kAxis);
 }
@@ -280,7 +265,7 @@ TEST_F(XYGraphTest, SymbolsUseTheOemFontForControlCodes) {
 }
 
 TEST_F(XYGraphTest, GridDotsAndNoPointsDrawsOnlyTheAxes) {
-  doc_.showGrid = 1;
+  settings_.showGrid = 1;
   SetPoints({{0, 0, 42}});
   settings_.pointCount = 0;
   Draw();

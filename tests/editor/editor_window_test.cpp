@@ -17,7 +17,7 @@
 #include "platform/message_box.h"
 #include "resources/command_ids.h"
 #include "resources/file_dialog_templates.h"
-#include "tests/shell_window/program_fixture.h"
+#include "tests/support/program_fixture.h"
 #include "tests/support/file_size_limit.h"
 
 namespace {

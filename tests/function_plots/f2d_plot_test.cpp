@@ -124,7 +124,7 @@ TEST_F(F2DTest, MathErrorThrowsAndPutsTheCursorBack) {
 }
 
 TEST_F(F2DTest, EscapeAbandonsImplicitCurvesOnly) {
-  backend_->escapeOnPoll = 3;
+  backend_->EscapeFromPoll(3);
   EXPECT_EQ(Compute({"X^2+Y^2-25"}, 100), kF2DRefused);
   EXPECT_EQ(backend_->polls, 3);
   EXPECT_TRUE(backend_->boxes.empty());

@@ -7,7 +7,7 @@
 #include "pcx_test_support.h"
 #include "resources/command_ids.h"
 #include "resources/file_dialog_templates.h"
-#include "tests/shell_window/program_fixture.h"
+#include "tests/support/program_fixture.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -223,6 +224,105 @@ TEST_F(Dialogs, ModelessDialogInAbortLoop) {
   EXPECT_LT(bands, 5);
   EXPECT_TRUE(IsWindowEnabled(main_));
   EXPECT_EQ(LiveWindowCount(), 1);
+}
+
+// Keys typed by the user into a modeless dialog, with or without Alt held.
+class DialogLetters : public Dialogs {
+ protected:
+  void SetUp() override {
+    Dialogs::SetUp();
+    DialogTemplate t;
+    t.caption = "Letters";
+    t.cx = 200;
+    t.cy = 120;
+    t.controls = {
+        {100, ControlKind::Static, "&Name:", 5, 5, 40, 8},
+        {10, ControlKind::Edit, "", 50, 5, 100, 12, WS_TABSTOP},
+        {101, ControlKind::GroupBox, "&Size", 5, 20, 90, 40},
+        {20, ControlKind::RadioButton, "S&mall", 10, 30, 60, 10, WS_GROUP},
+        {21, ControlKind::RadioButton, "&Large", 10, 40, 60, 10},
+        {30, ControlKind::CheckBox, "&Bold", 100, 30, 60, 10},
+        {40, ControlKind::ListBox, "", 100, 45, 90, 40},
+        {1, ControlKind::DefPushButton, "&OK", 50, 100, 40, 14},
+        {2, ControlKind::PushButton, "Cancel", 100, 100, 40, 14},
+    };
+    RegisterDialogResource("LETTERS", t);
+  }
+
+  struct Outcome {
+    int focused;
+    std::vector<int> clicked;
+    std::string name;
+  };
+
+  Outcome Press(int focusId, int key, bool alt) {
+    std::vector<int> clicked;
+    const HWND dlg = CreateDialog("Letters", main_, [&](HWND, UINT m, WPARAM w, LPARAM) -> BOOL {
+      if (m == WM_COMMAND && HIWORD(w) == BN_CLICKED) clicked.push_back(LOWORD(w));
+      return m == WM_COMMAND;
+    });
+    SetFocus(GetDlgItem(dlg, focusId));
+    if (alt) input::Key(VK_MENU, true);
+    input::Key(key, true, alt ? 0 : static_cast<char>(std::tolower(key)));
+    input::Key(key, false);
+    if (alt) input::Key(VK_MENU, false);
+    MSG msg;
+    while (PeekMessage(msg, HWND{}, 0, 0, PM_REMOVE))
+      if (!IsDialogMessage(dlg, msg)) {
+        TranslateMessage(msg);
+        DispatchMessage(msg);
+      }
+    Outcome out{GetDlgCtrlID(GetFocus()), clicked, GetDlgItemText(dlg, 10)};
+    DestroyWindow(dlg);
+    return out;
+  }
+};
+
+TEST_F(DialogLetters, APlainLetterOnAButtonActsAsAltPlusTheLetter) {
+  struct Case {
+    int focus;
+    int key;
+    Outcome expected;
+  } cases[] = {
+      {20, 'N', {10, {}, ""}},    // a label's letter: the field after it
+      {30, 'L', {21, {21}, ""}},  // a radio button's: focused and clicked
+      {2, 'B', {30, {30}, ""}},   // from a push button: the check box
+      {21, 'S', {20, {}, ""}},    // the group box's: its first button
+      {20, 'O', {1, {1}, ""}},    // OK
+      {30, 'Q', {30, {}, ""}},    // no such letter: nothing happens
+      {30, 'C', {30, {}, ""}},    // Cancel has no letter
+  };
+  for (const Case& c : cases)
+    for (const bool alt : {true, false}) {
+      SCOPED_TRACE(std::string(alt ? "Alt+" : "") + static_cast<char>(c.key) + " on " +
+                   std::to_string(c.focus));
+      const Outcome got = Press(c.focus, c.key, alt);
+      EXPECT_EQ(got.focused, c.expected.focused);
+      EXPECT_EQ(got.clicked, c.expected.clicked);
+      EXPECT_EQ(got.name, c.expected.name);
+    }
+}
+
+TEST_F(DialogLetters, FieldsAndListsTakeTheLetterButAltStillReachesTheMnemonic) {
+  struct Case {
+    int focus;
+    int key;
+    bool alt;
+    Outcome expected;
+  } cases[] = {
+      {10, 'B', false, {10, {}, "b"}},  // typed into the field
+      {40, 'B', false, {40, {}, ""}},   // the list box's own
+      {10, 'B', true, {30, {30}, ""}},
+      {40, 'L', true, {21, {21}, ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.alt ? "Alt+" : "") + static_cast<char>(c.key) + " on " +
+                 std::to_string(c.focus));
+    const Outcome got = Press(c.focus, c.key, c.alt);
+    EXPECT_EQ(got.focused, c.expected.focused);
+    EXPECT_EQ(got.clicked, c.expected.clicked);
+    EXPECT_EQ(got.name, c.expected.name);
+  }
 }
 
 TEST_F(Dialogs, QuitDuringModalDialogEndsItAndKeepsTheQuit) {

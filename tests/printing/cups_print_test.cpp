@@ -26,7 +26,7 @@
 #include "platform/qt/qt_print_drivers.h"
 #include "printing/print_band.h"
 #include "resources/command_ids.h"
-#include "tests/shell_window/program_fixture.h"
+#include "tests/support/program_fixture.h"
 
 extern char** environ;
 

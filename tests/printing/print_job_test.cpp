@@ -13,7 +13,7 @@
 #include "resources/command_ids.h"
 #include "shell/print_dispatch.h"
 #include "tests/printing/png_pages.h"
-#include "tests/shell_window/program_fixture.h"
+#include "tests/support/program_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "platform/dialog.h"
 #include "printing/printer_entry.h"
 #include "resources/command_ids.h"
-#include "tests/shell_window/program_fixture.h"
+#include "tests/support/program_fixture.h"
 
 namespace {
 

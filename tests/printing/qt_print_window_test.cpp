@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 
 #include "data_graphs/data_file_loaders.h"
@@ -49,8 +50,8 @@ TEST(QtPrintWindow, EachGraphKindPrintsToOnePdfPageDirectAndAsScreenPrint) {
   static char name[] = "qt_print_window_test";
   static char* argv[] = {name, nullptr};
   win::UseQtBackend(argc, argv);
-  GraphDocument& doc = TheDocument();
-  doc = GraphDocument{};
+  const auto document = std::make_unique<GraphDocument>();
+  GraphDocument& doc = *document;
   ResetDocumentDefaults(doc);
   ASSERT_TRUE(WriteConfig(doc));
   doc = GraphDocument{};
