@@ -31,6 +31,23 @@ class MonochromeSubstitution {
   std::array<PaletteIndex, 11> colorSlots_;
 };
 
+// A black-and-white print has the printer print black ink: colour 4 of the substitution (dark
+// red) and every other colour but white come out black, as on the monochrome printer the
+// substitution was made for; patterns stay patterns.
+class BlackInk {
+ public:
+  explicit BlackInk(gdi::DeviceContext& dc) : dc_(dc), was_(dc.BlackInk()) {
+    dc_.SetBlackInk(true);
+  }
+  ~BlackInk() { dc_.SetBlackInk(was_); }
+  BlackInk(const BlackInk&) = delete;
+  BlackInk& operator=(const BlackInk&) = delete;
+
+ private:
+  gdi::DeviceContext& dc_;
+  bool was_;
+};
+
 void DrawForPrint(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& rect,
                   DisplayState drawId, const GraphColors& colors) {
   BrushSet brushes;
@@ -51,6 +68,7 @@ void PrintDispatch(GraphDocument& doc, gdi::DeviceContext& dc, gdi::Rect rect,
   }
   if (doc.printMono == 1) {
     MonochromeSubstitution mono(doc);
+    const BlackInk ink(dc);
     DrawForPrint(doc, dc, rect, drawId, GraphColors{4, 4, 15, 4});
   } else {
     DrawForPrint(doc, dc, rect, drawId, ScreenColors(doc));
