@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
+#include <numeric>
 
 #include "platform/vector/vector_painter.h"
 
@@ -34,13 +35,20 @@ std::optional<std::string> PdfOfRecording(const gdi::VectorRecording& recording,
     writer.setResolution(dpi);
     writer.setTitle(FromBytes(title));
     writer.setCreator(QStringLiteral("VORTELIN"));
-    const QSizeF points(recording.Width() * 72.0 / dpi, recording.Height() * 72.0 / dpi);
-    writer.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point, QString(),
+    // Whole points, and whole pixels in them, so the drawing stays on the pixel grid: the
+    // sheet grows by up to a few pixels of white at the right and the bottom.
+    const auto points = [dpi](int pixels) {
+      const int g = std::gcd(dpi, 72);
+      const int step = dpi / g;  // pixels in a whole number of points
+      return static_cast<double>((pixels + step - 1) / step * step) * 72.0 / dpi;
+    };
+    const QSizeF sheet(points(recording.Width()), points(recording.Height()));
+    writer.setPageLayout(QPageLayout(QPageSize(sheet, QPageSize::Point, QString(),
                                                QPageSize::ExactMatch),
                                      QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     QPainter painter;
     if (!painter.begin(&writer)) return std::nullopt;
-    PaintRecording(painter, recording, TextMode::Glyphs);
+    PaintRecording(painter, recording, TextMode::Glyphs, PatternMode::Pictures);
     if (!painter.end()) return std::nullopt;
   }
   return BytesOf(bytes);
@@ -62,7 +70,7 @@ std::optional<std::string> SvgOfRecording(const gdi::VectorRecording& recording,
     generator.setDescription(QStringLiteral("Drawn by VORTELIN"));
     QPainter painter;
     if (!painter.begin(&generator)) return std::nullopt;
-    PaintRecording(painter, recording, TextMode::Strings);
+    PaintRecording(painter, recording, TextMode::Strings, PatternMode::Pictures);
     if (!painter.end()) return std::nullopt;
   }
   return BytesOf(bytes);

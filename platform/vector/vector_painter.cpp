@@ -74,14 +74,18 @@ QPen PenOf(const gdi::VectorPen& pen, const QColor& color, bool dashed) {
 
 class Replay {
  public:
-  Replay(QPainter& painter, const gdi::VectorRecording& recording, TextMode text)
-      : p_(painter), page_{0, 0, recording.Width(), recording.Height()}, text_(text) {}
+  Replay(QPainter& painter, const gdi::VectorRecording& recording, TextMode text,
+         PatternMode patterns)
+      : p_(painter),
+        page_{0, 0, recording.Width(), recording.Height()},
+        text_(text),
+        patterns_(patterns) {}
 
   void operator()(const gdi::ShapeOp& op) {
     Clip(op.clip);
     const QPainterPath path = PathOf(op.path, op.rule);
     if (op.fill) {
-      if (text_ == TextMode::Strings && op.fill->kind != gdi::BrushKind::Solid)
+      if (patterns_ == PatternMode::Pictures && op.fill->kind != gdi::BrushKind::Solid)
         FillAsPicture(path, *op.fill, op.clip);
       else
         p_.fillPath(path, BrushOf(*op.fill));
@@ -132,8 +136,9 @@ class Replay {
     p_.setClipRect(QRect(clip.left, clip.top, clip.Width(), clip.Height()));
   }
 
-  // SVG has no tiled brushes in Qt's generator: the pattern goes as a picture of the shape's
-  // pixels (transparent outside it), at one picture pixel a device pixel.
+  // A pattern as a picture of the shape's pixels (transparent outside it), one picture pixel
+  // a device pixel: Qt's SVG generator has no tiled brushes, and viewers smooth tiles drawn at
+  // the pixels' own size.
   void FillAsPicture(const QPainterPath& path, const gdi::VectorBrush& brush,
                      const gdi::Rect& clip) {
     const QRect area = path.boundingRect().toAlignedRect().intersected(
@@ -218,16 +223,18 @@ class Replay {
   QPainter& p_;
   gdi::Rect page_;
   TextMode text_;
+  PatternMode patterns_;
   std::optional<gdi::Rect> clip_;
   FontCatalog fonts_;
 };
 
 }  // namespace
 
-void PaintRecording(QPainter& painter, const gdi::VectorRecording& recording, TextMode text) {
+void PaintRecording(QPainter& painter, const gdi::VectorRecording& recording, TextMode text,
+                    PatternMode patterns) {
   painter.save();
   painter.setRenderHint(QPainter::LosslessImageRendering);
-  Replay replay(painter, recording, text);
+  Replay replay(painter, recording, text, patterns);
   for (const gdi::VectorOp& op : recording.Ops()) std::visit(replay, op);
   painter.restore();
 }

@@ -13,6 +13,12 @@ enum class TextMode {
   Strings  // text elements naming the font family, at the recorded pen positions (SVG)
 };
 
-void PaintRecording(QPainter& painter, const gdi::VectorRecording& recording, TextMode text);
+enum class PatternMode {
+  Tiles,    // hatch and pattern brushes as tiled patterns (pages at a printer's resolution)
+  Pictures  // as pictures of the filled pixels, exact at the recording's own resolution
+};
+
+void PaintRecording(QPainter& painter, const gdi::VectorRecording& recording, TextMode text,
+                    PatternMode patterns = PatternMode::Tiles);
 
 }  // namespace vector_output

@@ -36,7 +36,7 @@ struct Kind {
 
 const Kind kKinds[] = {
     {"f2d", {"--expr", "sin(x)*3", "--expr", "x^2+y^2-25", "--title", "Two curves"}},
-    {"g3d", {"--graph", "g3d", "--expr", "sin(x)*cos(y)", "--accuracy", "medium"}},
+    {"g3d", {"--graph", "g3d", "--expr", "sin(x)*cos(y)"}},
     {"xy", {"--data", kExamples + "XYLINE.DAT"}},
     {"polar", {"--data", kExamples + "POLAR.DAT"}},
     {"log", {"--data", kExamples + "LOG.DAT"}},
@@ -71,8 +71,9 @@ TEST(RenderVectors, EachKindAsSvgAndPdfShowsWhatThePngShows) {
     const auto svg = picture_testing::RasteriseSvg(stem + ".svg", pixels.Width(), pixels.Height());
     const auto pdf = picture_testing::RasterisePdf(stem + ".pdf", 96);
     ASSERT_TRUE(svg && pdf);
-    EXPECT_EQ(pdf->Width(), pixels.Width());
-    EXPECT_EQ(pdf->Height(), pixels.Height());
+    // The sheet is whole points: up to three more pixels of white.
+    EXPECT_NEAR(pdf->Width(), pixels.Width() + 1.5, 1.5);
+    EXPECT_NEAR(pdf->Height(), pixels.Height() + 1.5, 1.5);
     const double svgShare = DifferingShare(pixels, *svg);
     const double pdfShare = DifferingShare(pixels, *pdf);
     std::printf("%-6s differing pixels: svg %.3f %%, pdf %.3f %%\n", kind.name, 100 * svgShare,
