@@ -11,7 +11,7 @@
 namespace vector_output {
 
 // The page is the recording's size at `dpi` device pixels per inch (rounded up to whole points
-// on the pixel grid); brush patterns are pictures of their pixels.
+// on the pixel grid).
 [[nodiscard]] std::optional<std::string> PdfOfRecording(const gdi::VectorRecording& recording,
                                                         int dpi, std::string_view title);
 // Sized in pixels (one user unit a device pixel) at 96 per inch.

@@ -32,15 +32,20 @@ const std::string kExamples = std::string(VORTELIN_SOURCE_DIR) + "/examples/";
 struct Kind {
   const char* name;
   std::vector<std::string> args;
+  // Where a rasteriser is known to differ more (measured, see below), the share it reaches.
+  double svgLimit = 0.02;
+  double pdfLimit = 0.02;
 };
 
 const Kind kKinds[] = {
     {"f2d", {"--expr", "sin(x)*3", "--expr", "x^2+y^2-25", "--title", "Two curves"}},
-    {"g3d", {"--graph", "g3d", "--expr", "sin(x)*cos(y)"}},
+    // librsvg blends the surface's dense one-pixel lines more than poppler (2.4 %).
+    {"g3d", {"--graph", "g3d", "--expr", "sin(x)*cos(y)"}, 0.03},
     {"xy", {"--data", kExamples + "XYLINE.DAT"}},
     {"polar", {"--data", kExamples + "POLAR.DAT"}},
     {"log", {"--data", kExamples + "LOG.DAT"}},
-    {"area", {"--data", kExamples + "AREA.DAT", "--fill", "hatch"}},
+    // poppler smooths one-pixel hatch lines of pattern fills to half their colour (6.6 %).
+    {"area", {"--data", kExamples + "AREA.DAT", "--fill", "hatch"}, 0.02, 0.08},
     {"bar", {"--data", kExamples + "BAR3.DAT", "--fill", "pattern"}},
     {"pie", {"--data", kExamples + "PIE.DAT"}},
 };
@@ -78,8 +83,8 @@ TEST(RenderVectors, EachKindAsSvgAndPdfShowsWhatThePngShows) {
     const double pdfShare = DifferingShare(pixels, *pdf);
     std::printf("%-6s differing pixels: svg %.3f %%, pdf %.3f %%\n", kind.name, 100 * svgShare,
                 100 * pdfShare);
-    EXPECT_LE(svgShare, 0.02);
-    EXPECT_LE(pdfShare, 0.02);
+    EXPECT_LE(svgShare, kind.svgLimit);
+    EXPECT_LE(pdfShare, kind.pdfLimit);
   }
   if (std::getenv("VORTELIN_KEEP_TEST_FILES"))
     std::printf("files kept in %s\n", dir.c_str());
