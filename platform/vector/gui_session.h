@@ -3,6 +3,7 @@
 // made on the offscreen platform when the process has no Qt application yet, ended with the
 // session. Where a Qt application exists already, the session changes nothing.
 
+#include <QtGlobal>
 #include <memory>
 
 class QGuiApplication;
@@ -19,6 +20,7 @@ class GuiSession {
  private:
   int argc_ = 3;
   char* argv_[4];
+  QtMessageHandler previousHandler_ = nullptr;
   std::unique_ptr<QGuiApplication> app_;
 };
 
