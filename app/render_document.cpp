@@ -12,9 +12,6 @@
 
 namespace {
 
-// Far more than any data file the loaders keep (999 points of 80-character lines).
-constexpr std::size_t kLargestInput = 16u << 20;
-
 enum class Loader { Points, Bars, Pies };
 
 Loader LoaderOf(DisplayState kind) {
@@ -51,12 +48,17 @@ PreparedDocument LoadData(GraphDocument& doc, const RenderJob& job, StandardInpu
   const std::string& path = *job.dataPath;
   std::optional<std::string> fromFile;
   const std::optional<std::string>* contents = &fromFile;
+  // The window's limit and message: a file it would refuse is refused here as well.
+  bool tooLarge = false;
   if (path == "-") {
-    contents = &input.Contents(kLargestInput);
+    contents = &input.Contents(kDataFileLimit);
+    tooLarge = input.TooLarge();
   } else {
-    win::FileContents file = win::ReadRegularFile(path, kLargestInput);
+    win::FileContents file = win::ReadRegularFile(path, kDataFileLimit);
     if (file.error == win::FileError::None) fromFile = std::move(file.bytes);
+    tooLarge = file.error == win::FileError::TooLarge;
   }
+  if (tooLarge) return {job.graph, DataFileTooLargeMessage(path)};
   DisplayState kind = job.graph;
   if (kind == 0 && *contents) kind = DeclaredGraphKind(**contents);
   if (kind == 0) kind = display::kDrawXYLine;
@@ -90,7 +92,10 @@ const std::optional<std::string>& StandardInput::Contents(std::size_t maxBytes) 
   for (;;) {
     const std::size_t n = std::fread(buffer, 1, sizeof buffer, stdin);
     bytes.append(buffer, n);
-    if (bytes.size() > maxBytes) return contents_;
+    if (bytes.size() > maxBytes) {
+      tooLarge_ = true;
+      return contents_;
+    }
     if (n < sizeof buffer) break;
   }
   if (!std::ferror(stdin)) contents_ = std::move(bytes);

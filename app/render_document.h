@@ -13,9 +13,12 @@ class StandardInput {
  public:
   // The whole input, or nothing when it is larger than `maxBytes` or cannot be read.
   const std::optional<std::string>& Contents(std::size_t maxBytes);
+  // Whether Contents found the input larger than its limit.
+  [[nodiscard]] bool TooLarge() const { return tooLarge_; }
 
  private:
   bool read_ = false;
+  bool tooLarge_ = false;
   std::optional<std::string> contents_;
 };
 

@@ -164,9 +164,9 @@ class Parser {
     } else if (option == "--range") {
       Range(value);
     } else if (option == "--points") {
-      // The point count is a 16-bit field; the graphs check their own limits.
-      const std::optional<int> n = ReadInteger(value, 0, 32767);
-      if (!n) return void(Fail("--points takes a whole number"));
+      // The window's Number of Points takes 3..250 (the help says so); the renderer the same.
+      const std::optional<int> n = ReadInteger(value, 3, 250);
+      if (!n) return void(Fail("--points takes a whole number from 3 to 250"));
       job.settings.push_back(
           [n = static_cast<std::int16_t>(*n)](GraphDocument& doc) { doc.pointCount = n; });
     } else if (option == "--accuracy") {
@@ -335,7 +335,7 @@ Document:
 Settings (applied after the data file, in order):
   --range XMIN,XMAX,YMIN,YMAX[,ZMIN,ZMAX]
   --auto | --manual    scaling
-  --points N           number of points (f2d: 3..300)
+  --points N           number of points (3..250)
   --accuracy low|medium|high                       g3d accuracy
   --title TEXT  --xtitle TEXT  --ytitle TEXT       main, horizontal and vertical titles
   --axis-color N  --background N                   palette indexes 0..63

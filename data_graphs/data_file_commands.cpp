@@ -7,16 +7,15 @@
 
 #include "data_graphs/data_file_loaders.h"
 #include "data_graphs/header_line.h"
+#include "document/format_text.h"
 #include "document/message_boxes.h"
 #include "platform/files.h"
 
-namespace {
+std::string DataFileTooLargeMessage(const std::string& path) {
+  return FormatText("File Too Large (over 1 MB), Not Loaded: %s", path.c_str());
+}
 
-// A data file holds one graph: at most 999 points (or 30 bar values, or 10 pie values) of a
-// line each, a score of header lines and comments; every line is read in pieces of at most 79
-// characters. 999 full lines are 80 KB. 1 MB leaves room for twelve times that in comments and
-// blank lines, and keeps a huge file or a device named by mistake from filling the memory.
-constexpr std::size_t kDataFileLimit = 1024 * 1024;
+namespace {
 
 std::int16_t Tell(GraphDocument& doc, const LoadOutcome& outcome) {
   if (outcome.message == LoadOutcome::Message::Error) {
@@ -36,7 +35,7 @@ std::int16_t LoadFile(GraphDocument& doc, DisplayState kind, const std::filesyst
   // named pipe, a device or a directory gets the open error at once.
   const win::FileContents file = win::ReadRegularFile(path, kDataFileLimit);
   if (file.error == win::FileError::TooLarge) {
-    ReportError(doc, "File Too Large (over 1 MB), Not Loaded: %s", path.c_str());
+    ReportError(doc, "%s", DataFileTooLargeMessage(path).c_str());
     return -1;
   }
   if (file.error != win::FileError::None) {

@@ -49,10 +49,12 @@ int EditorLoadFile(GraphDocument& doc, win::HWND owner, win::HWND edit, std::spa
     ReportError(doc, "Cannot Open File %s", file.c_str());
     return 0;
   }
-  // A zero byte in the file ends the text there.
-  std::string& text = contents.bytes;
-  text.resize(std::strlen(text.c_str()));
-  win::SetWindowText(edit, text);
+  // The control's text ends at a zero byte: the rest would be lost on the next save.
+  if (contents.bytes.find('\0') != std::string::npos) {
+    ReportError(doc, "File %s Is Not Text (It Holds a Zero Byte), Not Loaded", file.c_str());
+    return 0;
+  }
+  win::SetWindowText(edit, contents.bytes);
   return 1;
 }
 

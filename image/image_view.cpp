@@ -115,9 +115,10 @@ void LoadPcxCommand(GraphDocument& doc, win::HWND window, const std::filesystem:
     if (scope.Valid()) loaded = image.Load(file.string(), scope.dc());
   }
   if (loaded) {
-    for (char& c : doc.filePath)
-      c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    const std::string path(TextOf(doc.filePath));
+    // Only the caption shows the name in capitals: filePath keeps the real name, which Save
+    // PCX proposes (on Linux PIC.PCX is another file than pic.pcx).
+    std::string path(TextOf(doc.filePath));
+    for (char& c : path) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     win::SetWindowText(window, FormatText("VORTELIN - %.40s (%u x %u), %d Colors", path.c_str(),
                                           static_cast<unsigned>(image.Width()),
                                           static_cast<unsigned>(image.Height()),

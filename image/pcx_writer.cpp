@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <memory>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "document/format_text.h"
@@ -109,6 +111,12 @@ int SavePcx(GraphDocument& doc, std::string_view fileName, win::HWND window) {
   const int height = std::abs(client.bottom - client.top);
   Capture capture(scope.dc(), client.right - client.left, client.bottom - client.top);
   const int bytesPerLine = (width >> 3) + ((width & 7) ? 1 : 0);
+  // A window without a client area has no picture: a file of the header alone would be one
+  // that no reader takes.
+  if (width <= 0 || height <= 0) {
+    ShowNote(doc, "ERROR!", "Cannot create PCX file...");
+    return -1;
+  }
 
   win::ReplacingFile file{std::string(fileName)};
   if (!file.IsOpen()) {
@@ -183,8 +191,10 @@ int SavePcx(GraphDocument& doc, std::string_view fileName, win::HWND window) {
 }
 
 void ProposePcxName(GraphDocument& doc) {
-  if (TextOf(doc.filePath).find(".PCX") == std::string_view::npos)
-    StoreText(doc.filePath, "NONAME.PCX");
+  // The loaded picture's name, whatever the case of its ending.
+  std::string path(TextOf(doc.filePath));
+  for (char& c : path) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (path.find(".PCX") == std::string::npos) StoreText(doc.filePath, "NONAME.PCX");
 }
 
 void SavePcxCommand(GraphDocument& doc, win::HWND window, const std::filesystem::path& file) {

@@ -24,6 +24,13 @@ struct MessageBoxRequest {
   unsigned style = 0;
 };
 
+// A printer the user chose: its device, driver and port (a file driver's path as it is).
+struct PrinterChoice {
+  std::string device;
+  std::string driver;
+  std::string port;
+};
+
 struct ClipboardContents {
   std::optional<std::string> text;
   std::optional<gdi::PixelBuffer> bitmap;
@@ -68,11 +75,11 @@ class Backend {
   [[nodiscard]] virtual bool HasPrintDriver(std::string_view /*driver*/) { return false; }
   // The system's default printer as "device,driver,port", or empty text.
   [[nodiscard]] virtual std::string DefaultPrinter() { return {}; }
-  // The toolkit's printer dialog for the entry's printer; the new entry when the user confirmed
-  // a choice, none otherwise.
-  virtual std::optional<std::string> PrinterSetup(HWND /*owner*/, std::string_view /*device*/,
-                                                  std::string_view /*driver*/,
-                                                  std::string_view /*port*/) {
+  // The toolkit's printer dialog for the entry's printer (its port as a path); the printer the
+  // user confirmed, none otherwise.
+  virtual std::optional<PrinterChoice> PrinterSetup(HWND /*owner*/, std::string_view /*device*/,
+                                                    std::string_view /*driver*/,
+                                                    std::string_view /*port*/) {
     return std::nullopt;
   }
   // Whether PrinterSetup offers the printers to choose from even without a usable entry.

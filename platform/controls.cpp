@@ -224,6 +224,13 @@ std::string Folded(std::string_view s) {
   return out;
 }
 
+// a < b without regard to case, without copying either.
+bool LessFolded(std::string_view a, std::string_view b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
 void UserSelect(HWND h, int index, bool doubleClick) {
   Window* w = System().Find(h);
   if (!w || !AcceptsInput(h)) return;
@@ -249,13 +256,15 @@ LRESULT ListBoxProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     case LB_ADDSTRING: {
       const std::string text = reinterpret_cast<const char*>(lParam);
       auto at = items.end();
-      if (w->style & LBS_SORT) {
-        const std::string key = Folded(text);
-        at = std::find_if(items.begin(), items.end(),
-                          [&](const std::string& s) { return Folded(s) > key; });
-      }
+      // After the items that sort before it or alike: a listing added in order appends.
+      if (w->style & LBS_SORT)
+        at = std::upper_bound(items.begin(), items.end(), text,
+                              [](const std::string& a, const std::string& b) {
+                                return LessFolded(a, b);
+                              });
       const auto pos = static_cast<int>(at - items.begin());
       items.insert(at, text);
+      ++w->listRevision;
       if (w->listSelection >= pos) ++w->listSelection;
       ViewChanged(h);
       return pos;
@@ -263,6 +272,7 @@ LRESULT ListBoxProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     case LB_INSERTSTRING: {
       const int pos = (index < 0 || index > count) ? count : index;
       items.insert(items.begin() + pos, reinterpret_cast<const char*>(lParam));
+      ++w->listRevision;
       if (w->listSelection >= pos) ++w->listSelection;
       ViewChanged(h);
       return pos;
@@ -270,6 +280,7 @@ LRESULT ListBoxProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     case LB_DELETESTRING:
       if (index < 0 || index >= count) return LB_ERR;
       items.erase(items.begin() + index);
+      ++w->listRevision;
       if (w->listSelection == index)
         w->listSelection = -1;
       else if (w->listSelection > index)
@@ -278,6 +289,7 @@ LRESULT ListBoxProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
       return count - 1;
     case LB_RESETCONTENT:
       items.clear();
+      ++w->listRevision;
       w->listSelection = -1;
       ViewChanged(h);
       return 0;

@@ -74,8 +74,8 @@ EditModel::Result EditModel::TypeChar(char c) {
   if (uc == 13 || uc == 10) {
     if (!multiLine_) return Result::Unchanged;
     insert = LineBreak();
-  } else if (uc < 32 && uc != 9) {
-    return Result::Unchanged;
+  } else if ((uc < 32 && uc != 9) || uc == 127) {
+    return Result::Unchanged;  // a control character (Delete's is 127) is never text
   } else if (uc == 9 && !multiLine_) {
     return Result::Unchanged;
   }

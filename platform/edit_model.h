@@ -50,6 +50,7 @@ class EditModel {
   void SetSel(long start, long end);
 
   // Typing: a character replaces the selection. Backspace (8) deletes before the caret,
+  // other control characters (below 32 but tab, and 127) are no text and do nothing;
   // Enter (13) inserts a line break in a multi-line control. Consecutive typing is one undo step.
   Result TypeChar(char c);
   Result DeleteForward();  // the Delete key

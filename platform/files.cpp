@@ -9,6 +9,9 @@
 #include <cstdio>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "platform/file_attributes.h"
 
 namespace win {
 
@@ -133,20 +136,57 @@ bool WriteAll(int fd, std::string_view data) {
   return true;
 }
 
+// Copies the first `size` bytes of `from` over the start of `to`.
+bool CopyContents(int from, int to, std::uint64_t size) {
+  std::vector<char> buffer(64 * 1024);
+  for (std::uint64_t offset = 0; offset < size;) {
+    const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), size - offset));
+    const ssize_t n = ::pread(from, buffer.data(), want, static_cast<off_t>(offset));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    for (ssize_t done = 0; done < n;) {
+      const ssize_t w = ::pwrite(to, buffer.data() + done, static_cast<std::size_t>(n - done),
+                                 static_cast<off_t>(offset) + done);
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) return false;
+      done += w;
+    }
+    offset += static_cast<std::uint64_t>(n);
+  }
+  return true;
+}
+
+// Makes `fd` exactly the first `size` bytes of `from`, on disk.
+bool Rewrite(int fd, int from, std::uint64_t size) {
+  return CopyContents(from, fd, size) && ::ftruncate(fd, static_cast<off_t>(size)) == 0 &&
+         ::fsync(fd) == 0;
+}
+
+void SyncFolder(int folder) {
+  ::fsync(folder);  // fails harmlessly for a folder open only as a path
+}
+
 }  // namespace
 
-ReplacingFile::ReplacingFile(std::filesystem::path path) : path_(std::move(path)) {
-  if (path_.empty() || !path_.has_filename()) return;
-  // A name of our own next to the target, so that the rename stays within one file system.
-  temporary_ = path_;
-  temporary_ += ".tmp" + std::to_string(::getpid());
-  ::unlink(temporary_.c_str());  // a leftover of an earlier run that stopped half-way
-  file_ = FileHandle(::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-  if (!file_.IsOpen()) return;
-  // Keep the permissions of the file being replaced.
-  struct stat old {};
-  if (::stat(path_.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-    ::fchmod(file_.Descriptor(), old.st_mode & 07777);
+ReplacingFile::ReplacingFile(const std::filesystem::path& path)
+    : target_(detail::InspectSaveTarget(path)) {
+  using detail::SaveMethod;
+  switch (target_.method) {
+    case SaveMethod::Refuse:
+      return;
+    case SaveMethod::Create:
+      // A new file gets what any new file in that folder gets (umask, default ACL); unnamed,
+      // no one can open it before then.
+      temporary_ = detail::CreateTemporary(target_.folder.Descriptor(), 0666);
+      break;
+    case SaveMethod::Replace:
+      temporary_ = detail::CreateTemporary(target_.folder.Descriptor(), 0600);
+      break;
+    case SaveMethod::InPlace:
+      temporary_.file = detail::CreateScratchFile(target_.folder.Descriptor());
+      break;
+  }
+  if (!temporary_.name.empty()) held_.emplace();
 }
 
 ReplacingFile::~ReplacingFile() {
@@ -154,34 +194,89 @@ ReplacingFile::~ReplacingFile() {
 }
 
 void ReplacingFile::Discard() {
-  if (!file_.IsOpen()) return;
-  file_.Close();
-  ::unlink(temporary_.c_str());
+  temporary_.file.Close();
+  if (!temporary_.name.empty()) {
+    ::unlinkat(target_.folder.Descriptor(), temporary_.name.c_str(), 0);
+    temporary_.name.clear();
+  }
+  held_.reset();
 }
 
 bool ReplacingFile::Write(std::string_view bytes) {
-  if (!file_.IsOpen() || failed_) return false;
-  if (!WriteAll(file_.Descriptor(), bytes)) failed_ = true;
-  return !failed_;
+  if (!IsOpen() || failed_) return false;
+  if (!WriteAll(temporary_.file.Descriptor(), bytes)) {
+    failed_ = true;
+    return false;
+  }
+  written_ += bytes.size();
+  return true;
 }
 
 SaveError ReplacingFile::CommitReporting() {
-  if (!file_.IsOpen()) return SaveError::CannotCreate;
-  if (failed_) {
-    Discard();
-    return SaveError::WriteFailed;
+  if (!IsOpen()) return SaveError::CannotCreate;
+  SaveError result = SaveError::WriteFailed;
+  if (!failed_)
+    result = target_.method == detail::SaveMethod::InPlace ? CommitInPlace() : CommitNewFile();
+  Discard();
+  return result;
+}
+
+SaveError ReplacingFile::CommitNewFile() {
+  const int fd = temporary_.file.Descriptor();
+  const int folder = target_.folder.Descriptor();
+  if (target_.method == detail::SaveMethod::Replace) {
+    if (!detail::KeepAttributes(fd, target_.path.c_str(), target_.existing))
+      return SaveError::CannotCreate;
+  } else if (!temporary_.name.empty()) {
+    ::fchmod(fd, 0666 & ~detail::CurrentUmask());  // it was made for its owner only
   }
-  const bool written = ::fsync(file_.Descriptor()) == 0;
-  const bool closed = file_.Close();
-  if (!written || !closed) {
-    ::unlink(temporary_.c_str());
-    return SaveError::WriteFailed;
+  if (::fsync(fd) != 0) return SaveError::WriteFailed;
+
+  if (temporary_.name.empty()) {
+    // A new file takes its name directly: there is nothing to replace.
+    if (target_.method == detail::SaveMethod::Create &&
+        detail::LinkUnnamed(fd, folder, target_.name)) {
+      SyncFolder(folder);
+      return SaveError::None;
+    }
+    if (target_.method == detail::SaveMethod::Create && errno != EEXIST)
+      return SaveError::CannotCreate;
+    // A name of its own first, then over the old file in one step.
+    held_.emplace();
+    for (int attempt = 0; attempt < 100 && temporary_.name.empty(); ++attempt) {
+      std::string name = detail::RandomTemporaryName();
+      if (detail::LinkUnnamed(fd, folder, name)) temporary_.name = std::move(name);
+      else if (errno != EEXIST) break;
+    }
+    if (temporary_.name.empty()) return SaveError::CannotCreate;
   }
-  if (std::rename(temporary_.c_str(), path_.c_str()) != 0) {
-    ::unlink(temporary_.c_str());
-    return SaveError::CannotCreate;
-  }
+  if (::renameat(folder, temporary_.name.c_str(), folder, target_.name.c_str()) != 0)
+    return SaveError::CannotCreate;  // Discard removes the temporary
+  temporary_.name.clear();
+  SyncFolder(folder);
   return SaveError::None;
+}
+
+SaveError ReplacingFile::CommitInPlace() {
+  const FileHandle file(::openat(target_.folder.Descriptor(), target_.name.c_str(),
+                                 O_RDWR | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+  struct stat now {};
+  if (!file.IsOpen() || ::fstat(file.Descriptor(), &now) != 0 || !S_ISREG(now.st_mode) ||
+      now.st_dev != target_.existing.st_dev || now.st_ino != target_.existing.st_ino)
+    return SaveError::CannotCreate;  // not the file inspected any more
+  const int fd = file.Descriptor();
+  // Room for the new contents first, while the old ones are whole.
+  if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(written_)) != 0 &&
+      (errno == ENOSPC || errno == EDQUOT || errno == EFBIG))
+    return SaveError::WriteFailed;
+  const auto oldSize = static_cast<std::uint64_t>(now.st_size);
+  const FileHandle backup = detail::CreateScratchFile(target_.folder.Descriptor());
+  if (!backup.IsOpen() || !CopyContents(fd, backup.Descriptor(), oldSize))
+    return SaveError::WriteFailed;
+  const detail::HeldSignals held;  // nothing may stop it half-way now
+  if (Rewrite(fd, temporary_.file.Descriptor(), written_)) return SaveError::None;
+  Rewrite(fd, backup.Descriptor(), oldSize);
+  return SaveError::WriteFailed;
 }
 
 SaveError ReplaceFileReporting(const std::filesystem::path& path, std::string_view bytes) {
@@ -192,6 +287,34 @@ SaveError ReplaceFileReporting(const std::filesystem::path& path, std::string_vi
 
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
   return ReplaceFileReporting(path, bytes) == SaveError::None;
+}
+
+NewFileResult CreateNewFile(const std::filesystem::path& path, std::string_view bytes) {
+  if (path.empty() || !path.has_filename()) return NewFileResult::Failed;
+  const std::filesystem::path folderPath = path.has_parent_path() ? path.parent_path() : ".";
+  const FileHandle folder(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!folder.IsOpen()) return NewFileResult::Failed;
+  const std::string name = path.filename().string();
+  detail::Temporary temporary = detail::CreateTemporary(folder.Descriptor(), 0666);
+  if (!temporary.file.IsOpen()) return NewFileResult::Failed;
+  std::optional<detail::HeldSignals> held;
+  if (!temporary.name.empty()) held.emplace();
+  const int fd = temporary.file.Descriptor();
+  if (!temporary.name.empty()) ::fchmod(fd, 0666 & ~detail::CurrentUmask());
+  bool linked = false;
+  int linkError = 0;
+  if (WriteAll(fd, bytes) && ::fsync(fd) == 0) {
+    // A link, unlike a rename, never takes a name that is in use.
+    linked = temporary.name.empty()
+                 ? detail::LinkUnnamed(fd, folder.Descriptor(), name)
+                 : ::linkat(folder.Descriptor(), temporary.name.c_str(), folder.Descriptor(),
+                            name.c_str(), 0) == 0;
+    linkError = linked ? 0 : errno;
+  }
+  if (!temporary.name.empty()) ::unlinkat(folder.Descriptor(), temporary.name.c_str(), 0);
+  if (linked) SyncFolder(folder.Descriptor());
+  if (linked) return NewFileResult::Created;
+  return linkError == EEXIST ? NewFileResult::NameTaken : NewFileResult::Failed;
 }
 
 }  // namespace win

@@ -1,14 +1,18 @@
 #pragma once
 // Reading and replacing files safely: only regular files are read (a named pipe, a device or a
-// directory is refused without blocking), reads are bounded, and a file is replaced by writing
-// a temporary file beside it, flushing it to disk and renaming it over the old one, so that a
-// failed or short write never leaves a broken file in its place.
+// directory is refused without blocking), reads are bounded, and every save of the program
+// goes through one careful replacing write that never leaves a broken file in its place.
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/file_handle.h"
+#include "platform/file_temporaries.h"
+#include "platform/save_target.h"
 
 namespace win {
 
@@ -18,29 +22,6 @@ enum class FileError {
   NotRegular,  // a directory, a named pipe, a device, a socket
   TooLarge,    // larger than the reader's limit; nothing was read
   ReadFailed,  // an error while reading
-};
-
-// An open file descriptor, closed when the value goes out of scope.
-class FileHandle {
- public:
-  FileHandle() = default;
-  explicit FileHandle(int fd) : fd_(fd) {}
-  ~FileHandle() { Close(); }
-  FileHandle(FileHandle&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
-  FileHandle& operator=(FileHandle&& other) noexcept;
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
-
-  [[nodiscard]] bool IsOpen() const { return fd_ >= 0; }
-  [[nodiscard]] int Descriptor() const { return fd_; }
-  // Bytes read (0 at the end of the file), or -1 on an error; retries interrupted reads.
-  long Read(void* buffer, std::size_t size);
-  // Reads until `size` bytes or the end of the file; the count read, or -1 on an error.
-  long ReadFully(void* buffer, std::size_t size);
-  bool Close();
-
- private:
-  int fd_ = -1;
 };
 
 struct OpenedFile {
@@ -66,42 +47,62 @@ FileContents ReadRegularFile(const std::filesystem::path& path, std::size_t maxB
 // or the writing broke off (a full disk, a file-size limit, an I/O error).
 enum class SaveError {
   None,
-  CannotCreate,  // no temporary file could be created, or it could not take the old name
+  CannotCreate,  // the file could not be made or replaced: no such folder, no permission, a
+                 // read-only file, something other than a regular file in the way
   WriteFailed,   // writing or flushing it failed part-way
 };
 
-// Replaces the contents of `path` with `bytes`: a temporary file in the same folder is written,
-// flushed to disk and renamed over `path`. On any failure `path` is as it was and no temporary
-// file is left behind.
+// Replaces the contents of `path` with `bytes` as careful editors do. On any failure `path` is
+// as it was, and no other file is ever touched or left behind:
+// - the new contents go to an unnamed file in the same folder (or, on a file system without
+//   unnamed files, one made exclusively under an unpredictable hidden name, readable by its
+//   owner only), flushed to disk and then given the name; a process killed before that leaves
+//   nothing;
+// - the new file keeps the old one's owner and group where the process may set them, its
+//   permissions (without set-user-ID/set-group-ID when those could not be kept), its ACL and
+//   extended attributes;
+// - a symbolic link is followed and the file it names is replaced;
+// - a file with several hard links, or one in a folder this process may not change, is
+//   rewritten in place, with its old contents kept aside and put back if the writing fails;
+// - a read-only file (no write permission for anyone) is not replaced: CannotCreate.
 SaveError ReplaceFileReporting(const std::filesystem::path& path, std::string_view bytes);
 // The same, true when it succeeded.
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
+enum class NewFileResult { Created, NameTaken, Failed };
+// Writes `bytes` into a new file `path` whose name must be free: nothing is ever replaced, not
+// even a link of that name. The file appears whole, flushed to disk, or not at all.
+NewFileResult CreateNewFile(const std::filesystem::path& path, std::string_view bytes);
+
 // ReplaceFile for writers that stream their output: Write as often as needed, then Commit.
 // Until Commit succeeds `path` is untouched; a writer dropped without Commit (or after a
-// failed Write) removes its temporary file and leaves `path` as it was.
+// failed Write) leaves `path` as it was and nothing else behind.
 class ReplacingFile {
  public:
-  explicit ReplacingFile(std::filesystem::path path);
+  explicit ReplacingFile(const std::filesystem::path& path);
   ~ReplacingFile();
   ReplacingFile(const ReplacingFile&) = delete;
   ReplacingFile& operator=(const ReplacingFile&) = delete;
 
-  // False when the temporary file could not be made.
-  [[nodiscard]] bool IsOpen() const { return file_.IsOpen(); }
+  // False when the file cannot be saved (Commit reports CannotCreate).
+  [[nodiscard]] bool IsOpen() const { return temporary_.file.IsOpen(); }
   // False once any write has failed; later writes do nothing.
   bool Write(std::string_view bytes);
-  // Flushes, closes and renames over `path`; on any failure `path` is untouched.
+  // Flushes the new contents and puts them in place; on any failure `path` is untouched.
   SaveError CommitReporting();
   // The same, true when it succeeded.
   bool Commit() { return CommitReporting() == SaveError::None; }
 
  private:
   void Discard();
+  SaveError CommitNewFile();
+  SaveError CommitInPlace();
 
-  std::filesystem::path path_;
-  std::filesystem::path temporary_;
-  FileHandle file_;
+  detail::SaveTarget target_;
+  detail::Temporary temporary_;  // the new contents
+  // Terminating signals wait while a named temporary exists, so that it is always removed.
+  std::optional<detail::HeldSignals> held_;
+  std::uint64_t written_ = 0;
   bool failed_ = false;
 };
 

@@ -102,7 +102,7 @@ PaintScope BeginPaint(HWND h) {
   SyncClientBuffer(*w);
   const gdi::Rect paintRect = w->invalid.Intersected(w->client->Bounds());
   if (w->erase) {
-    w->client->FillRect(paintRect, w->background);
+    if (w->clientPlain != w->background) w->client->FillRect(paintRect, w->background);
 #ifdef VORTELIN_HAVE_DEVICE_CONTEXT
     if (w->recording && !paintRect.IsEmpty()) {
       gdi::ShapeOp erase;
@@ -113,6 +113,7 @@ PaintScope BeginPaint(HWND h) {
     }
 #endif
   }
+  w->clientPlain.reset();  // the paint draws into it
   w->invalid = gdi::Rect{};
   w->erase = false;
   return PaintScope(h, w->client, paintRect, true);
@@ -122,6 +123,7 @@ WindowDC GetDC(HWND h) {
   Window* w = System().Find(h);
   if (!w) return WindowDC(HWND{}, EmptySurface(), gdi::Rect{}, false);
   SyncClientBuffer(*w);
+  w->clientPlain.reset();
   return WindowDC(h, w->client, w->client->Bounds(), false);
 }
 
@@ -133,6 +135,7 @@ gdi::PixelBuffer* ClientBuffer(HWND h) {
   Window* w = System().Find(h);
   if (!w) return nullptr;
   SyncClientBuffer(*w);
+  w->clientPlain.reset();  // the caller may change the pixels
   return w->client.get();
 }
 

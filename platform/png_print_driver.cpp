@@ -1,13 +1,17 @@
 #include "platform/png_print_driver.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/gdi/png_writer.h"
 
 namespace win {
@@ -37,17 +41,17 @@ class PngPrintDriver final : public PrintDriver {
   bool StartDoc(std::string_view) override {
     written_.clear();
     std::error_code ec;
-    return std::filesystem::is_directory(folder_, ec);
+    // A folder it may not write would take no page: the start of the print says so.
+    return std::filesystem::is_directory(folder_, ec) && ::access(folder_.c_str(), W_OK | X_OK) == 0;
   }
 
   bool SendPage(const gdi::PixelBuffer& page, const std::function<bool()>& keepGoing) override {
     if (!keepGoing()) return false;
-    const std::filesystem::path path = NextFreeName();
+    const std::optional<std::string> png =
+        gdi::EncodePng(format_.marginX > 0 || format_.marginY > 0 ? OnSheet(page) : page);
+    if (!png) return false;
+    const std::filesystem::path path = WriteUnderFreeName(*png);
     if (path.empty()) return false;
-    if (!gdi::WritePng(format_.marginX > 0 || format_.marginY > 0 ? OnSheet(page) : page,
-                       path.string())
-             .ok)
-      return false;
     written_.push_back(path);
     return keepGoing();
   }
@@ -73,13 +77,21 @@ class PngPrintDriver final : public PrintDriver {
     return sheet;
   }
 
-  std::filesystem::path NextFreeName() const {
+  // The page goes under the first free name: a file or link of that name already there is
+  // left alone, never written over or through.
+  std::filesystem::path WriteUnderFreeName(const std::string& png) const {
     for (int n = 1; n <= 9999; ++n) {
       char name[32];
       std::snprintf(name, sizeof name, "page-%04d.png", n);
-      std::error_code ec;
       const std::filesystem::path path = folder_ / name;
-      if (!std::filesystem::exists(path, ec) && !ec) return path;
+      switch (CreateNewFile(path, png)) {
+        case NewFileResult::Created:
+          return path;
+        case NewFileResult::NameTaken:
+          continue;
+        case NewFileResult::Failed:
+          return {};
+      }
     }
     return {};
   }

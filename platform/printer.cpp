@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/png_print_driver.h"
+#include "platform/printer_port.h"
 #include "platform/profile.h"
 #include "platform/window_system.h"
 
@@ -151,7 +152,8 @@ int PrinterDC::BandInfo(BandInfoRecord& info) const {
 }
 
 std::unique_ptr<PrintDriver> OpenPrintDriver(std::string_view driver, std::string_view device,
-                                             std::string_view port) {
+                                             std::string_view entryPort) {
+  const std::string port = DecodePrinterPort(entryPort);
   if (driver == "png") return MakePngPrintDriver(device, port);
   if (!detail::HasSystem()) return nullptr;
   return detail::System().backend().OpenPrintDriver(driver, device, port);
@@ -181,10 +183,12 @@ PrinterSetupResult PrinterSetupDialog(HWND owner, std::string_view device, std::
   const bool choosesAnyway =
       detail::HasSystem() && detail::System().backend().ChoosesPrintersFromNothing();
   if (!IsPrintDriver(driver) && !choosesAnyway) return PrinterSetupResult::NoDriver;
-  const std::optional<std::string> entry =
-      detail::System().backend().PrinterSetup(owner, device, driver, port);
-  if (!entry) return PrinterSetupResult::Unchanged;
-  if (!WriteProfileString("windows", "device", *entry)) return PrinterSetupResult::SaveFailed;
+  const std::optional<PrinterChoice> choice =
+      detail::System().backend().PrinterSetup(owner, device, driver, DecodePrinterPort(port));
+  if (!choice) return PrinterSetupResult::Unchanged;
+  const std::string entry =
+      choice->device + "," + choice->driver + "," + EncodePrinterPort(choice->port);
+  if (!WriteProfileString("windows", "device", entry)) return PrinterSetupResult::SaveFailed;
   return PrinterSetupResult::Changed;
 }
 

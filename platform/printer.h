@@ -122,6 +122,7 @@ class PrinterDC {
 };
 
 // The printer context for a profile entry's parts; none when the driver is unknown or refuses.
+// The port is as the entry holds it (see printer_port.h): a file driver gets it decoded.
 [[nodiscard]] std::unique_ptr<PrinterDC> CreatePrinterDC(std::string_view driver,
                                                          std::string_view device,
                                                          std::string_view port);
@@ -140,7 +141,8 @@ class PrinterDC {
 enum class PrinterSetupResult { NoDriver, Unchanged, Changed, SaveFailed };
 // The printer configuration the platform offers for the printer of the entry (a backend that
 // lists the printers offers it also without a usable entry); a choice the user confirms is
-// written back to the profile's "device" entry of section "windows".
+// written back to the profile's "device" entry of section "windows", its port encoded so that
+// blanks and commas in a path survive the entry's reader.
 PrinterSetupResult PrinterSetupDialog(HWND owner, std::string_view device, std::string_view driver,
                                       std::string_view port);
 

@@ -84,6 +84,7 @@ void ScrollWindow(HWND h, int dx, int dy, const gdi::Rect* scroll, const gdi::Re
   Window* w = sys.Find(h);
   if (!w || !w->client) return;
   gdi::PixelBuffer& buffer = *w->client;
+  w->clientPlain.reset();
   const gdi::Rect area = (scroll ? *scroll : buffer.Bounds()).Intersected(buffer.Bounds());
   const gdi::Rect limit = (clip ? clip->Intersected(buffer.Bounds()) : buffer.Bounds());
   const gdi::PixelBuffer before = buffer;

@@ -109,8 +109,10 @@ void SyncClientBuffer(Window& w) {
   const gdi::Rect r = ClientRectOf(w);
   if (!w.client) {
     w.client = std::make_shared<gdi::PixelBuffer>(r.Width(), r.Height(), w.background);
+    w.clientPlain = w.background;
   } else if (w.client->Width() != r.Width() || w.client->Height() != r.Height()) {
     w.client->ResizeKeeping(r.Width(), r.Height(), w.background);
+    if (w.clientPlain != w.background) w.clientPlain.reset();
   }
 }
 

@@ -74,6 +74,9 @@ struct Window {
 
   std::shared_ptr<gdi::PixelBuffer> client;
   std::shared_ptr<gdi::VectorRecording> recording;  // RecordClientDrawing
+  // Set while the whole client buffer is this one colour because nothing has drawn into it
+  // since it was made: erasing it with that colour again would only rewrite every pixel.
+  std::optional<gdi::ColorRef> clientPlain;
   gdi::Rect invalid;  // empty when valid
   bool erase = false;
 
@@ -85,6 +88,7 @@ struct Window {
   std::unique_ptr<EditModel> edit;
   std::vector<std::string> listItems;
   int listSelection = -1;
+  std::uint64_t listRevision = 0;  // grows with every change of listItems
 
   // Dialogs.
   DialogProc dialogProc;

@@ -1,5 +1,7 @@
 #include "printing/print_band.h"
 
+#include <algorithm>
+
 #include "platform/gdi/dib.h"
 
 gdi::Rect ComputePrintRect(const gdi::DeviceContext& printer, int type, int w, int h) {
@@ -33,10 +35,12 @@ int PrintBand(gdi::DeviceContext& printer, const gdi::Rect& dest, const gdi::Rec
   const double sy = static_cast<double>(dest.bottom - dest.top) / height;
   const gdi::Rect r = dest.Intersected(band);
   if (r.IsEmpty()) return 0;
-  const int x0 = static_cast<int>((r.left - dest.left) / sx + 0.5);
-  const int y0 = static_cast<int>((r.top - dest.top) / sy + 0.5);
-  const int x1 = static_cast<int>(x0 + (r.right - r.left) / sx + 0.5);
-  const int y1 = static_cast<int>(y0 + (r.bottom - r.top) / sy + 0.5);
+  const int x0 = std::min(width - 1, static_cast<int>((r.left - dest.left) / sx + 0.5));
+  const int y0 = std::min(height - 1, static_cast<int>((r.top - dest.top) / sy + 0.5));
+  // A band a few pixels high (the last of a page) may cover less than half a source row: it
+  // still draws the row it lies on, not nothing.
+  const int x1 = std::max(x0 + 1, static_cast<int>(x0 + (r.right - r.left) / sx + 0.5));
+  const int y1 = std::max(y0 + 1, static_cast<int>(y0 + (r.bottom - r.top) / sy + 0.5));
   const std::optional<gdi::BitmapInfo> info = gdi::ParseBitmapInfo(block);
   const std::size_t bitsAt = DibBits(block);
   if (!info || bitsAt > block.size()) return 9;

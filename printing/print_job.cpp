@@ -31,6 +31,12 @@ struct JobState {
 bool PumpWhilePrinting(const JobState& job) {
   win::MSG msg;
   while (!job.aborted && win::PeekMessage(msg, {}, 0, 0, win::PM_REMOVE)) {
+    // Exit Program chosen during the print: the quit waits for the main loop, which ends the
+    // program once the print is done.
+    if (msg.message == win::WM_QUIT) {
+      win::PostQuitMessage(static_cast<int>(msg.wParam));
+      break;
+    }
     if (!job.dialog || !win::IsDialogMessage(job.dialog, msg)) {
       win::TranslateMessage(msg);
       win::DispatchMessage(msg);
@@ -146,10 +152,8 @@ int PrintGraph(GraphDocument& doc, win::HWND window, const GraphPrinter& draw) {
     win::SetDlgItemText(job.dialog, kProgressLine, "Directing GDI Calls...");
     draw(pdc.Dc(), page);
     win::SetDlgItemText(job.dialog, kProgressLine, "Spooling...");
-    if (pdc.NewFrame() <= 0)
-      failed = true;
-    else
-      pdc.EndDoc();
+    // A document the driver could not finish (its file not written) is a failed print too.
+    failed = pdc.NewFrame() <= 0 || pdc.EndDoc() <= 0;
   }
   if (failed) return kPrintFailed;
   return job.aborted ? kPrintCancelled : kPrintDone;
@@ -199,7 +203,9 @@ int PrintDib(GraphDocument& doc, const Dib* dib, int type, std::string_view titl
       ++bandNumber;
       win::SetDlgItemText(job.dialog, kProgressLine,
                           FormatText("Printing Band Number %d", bandNumber));
-      result = PrintBand(pdc.Dc(), dest, band, info.graphics, *dib);
+      // A band that failed fails the print, whatever the bands after it do.
+      const int bandResult = PrintBand(pdc.Dc(), dest, band, info.graphics, *dib);
+      if (result == kScreenPrintDone) result = bandResult;
     }
   } else {
     win::SetDlgItemText(job.dialog, kProgressLine, "Sending bitmap to printer...");

@@ -1,5 +1,6 @@
 #include "printing/printer_entry.h"
 
+#include "platform/printer_port.h"
 #include "platform/profile.h"
 
 namespace {
@@ -50,7 +51,9 @@ PrinterInUse GetPrinterDC() {
   PrinterInUse printer;
   if (!parts.device) return printer;
   printer.deviceName = *parts.device;
-  printer.port = parts.port.value_or("");
-  printer.dc = win::CreatePrinterDC(parts.driver.value_or(""), printer.deviceName, printer.port);
+  const std::string port = parts.port.value_or("");
+  printer.dc = win::CreatePrinterDC(parts.driver.value_or(""), printer.deviceName, port);
+  // Shown as the user chose it; the entry keeps blanks and commas of a path encoded.
+  printer.port = win::DecodePrinterPort(port);
   return printer;
 }

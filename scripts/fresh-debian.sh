@@ -90,8 +90,12 @@ in_root /bin/bash -c 'cd /work/vortelin && ./test.sh' 2>&1 | tee "$cache/test.lo
 say "./test.sh passed"
 
 say "./run.sh until the first frame"
+# A first start shows a note about the missing settings file and waits for an answer before the
+# first frame; the settings of a first start (as scripts/smoke.sh writes them) let it draw.
 in_root /bin/bash -c '
   cd /work/vortelin
+  [[ -f vortelin.cfg ]] || printf "%s\n" "0 14 13 12 11 10 9 8 7 6 5 " "1101 1 1 1 1 1 1 1 1 1 1 " \
+    5.000000 15 1 15 1 1 1 1 1 1 531 2 4 1 1 0 > vortelin.cfg
   mkdir -p /tmp/first-start && cd /tmp/first-start
   /work/vortelin/run.sh --smoke-test > run.log 2>&1 &
   for _ in $(seq 1 600); do
@@ -99,7 +103,7 @@ in_root /bin/bash -c '
     sleep 0.5
   done
   cat run.log
-  pkill -f "app/vortelin --smoke-test" || true
+  pkill -x vortelin || true  # by its name: a pattern would match this shell too
   wait || true
   grep -q "first frame after .* circle shown" run.log' | tail -n 5
 [[ ${PIPESTATUS[0]} -eq 0 ]] || { say "./run.sh showed no first frame"; exit 1; }

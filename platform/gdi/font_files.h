@@ -1,5 +1,5 @@
 #pragma once
-// Finding installed font files (fontconfig) and opening them (FreeType), with RAII handles.
+// Finding installed font files (fontconfig, its answers cached on disk) and opening them (FreeType), with RAII handles.
 
 #include <ft2build.h>
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <climits>
 #include <cmath>
 #include <mutex>
@@ -79,7 +80,6 @@ class RasterFace final : public FontFace {
     xPpem_ = yPpem_;
     ApplySize();
     ResolveCharacters();
-    MeasureAdvances();
     if (want_.width > 0 && want_.forcedAdvance == 0) ScaleToWidth();
     FillMetrics();
     for (std::size_t i = 0; i < files_.size(); ++i)
@@ -102,7 +102,18 @@ class RasterFace final : public FontFace {
                       want_.strikeOut, strikeRow_,    strikeThickness_};
   }
 
-  const TextMetrics& Metrics() const override { return metrics_; }
+  const TextMetrics& Metrics() const override {
+    std::lock_guard guard(mutex_);
+    if (!maxCharWidthKnown_) {
+      int widest = 0;
+      for (int code = 0; code < 256; ++code) widest = std::max(widest, Advance(code));
+      metrics_.tmMaxCharWidth = widest;
+      maxCharWidthKnown_ = true;
+    }
+    return metrics_;
+  }
+
+  [[nodiscard]] const TextMetrics& CellMetrics() const { return metrics_; }
 
   const GlyphBitmap& Glyph(std::uint8_t code) const override {
     std::lock_guard guard(mutex_);
@@ -112,8 +123,9 @@ class RasterFace final : public FontFace {
   }
 
   int TextWidth(std::string_view text) const override {
+    std::lock_guard guard(mutex_);
     long long sum = 0;
-    for (char c : text) sum += advances_[static_cast<std::uint8_t>(c)];
+    for (char c : text) sum += Advance(static_cast<std::uint8_t>(c));
     return static_cast<int>(std::min<long long>(sum, INT_MAX));
   }
 
@@ -205,16 +217,21 @@ class RasterFace final : public FontFace {
     return std::max(0, static_cast<int>((slot->advance.x + 32) >> 6));
   }
 
-  void MeasureAdvances() {
-    for (int code = 0; code < 256; ++code) {
+  // A code's advance, measured when first asked for: loading a hinted outline is the costly
+  // part of a face, and a picture uses few of its 256 codes. Callers hold mutex_ (or are the
+  // constructor).
+  int Advance(int code) const {
+    if (!measured_[static_cast<std::size_t>(code)]) {
       naturalAdvances_[code] = NaturalAdvance(code);
       advances_[code] = want_.forcedAdvance > 0 ? want_.forcedAdvance : naturalAdvances_[code];
+      measured_[static_cast<std::size_t>(code)] = true;
     }
+    return advances_[code];
   }
 
   [[nodiscard]] int AverageLetterAdvance() const {
     int sum = 0;
-    for (int c = 'A'; c <= 'Z'; ++c) sum += advances_[c] + advances_[c + ('a' - 'A')];
+    for (int c = 'A'; c <= 'Z'; ++c) sum += Advance(c) + Advance(c + ('a' - 'A'));
     return std::max(1, RoundDiv(sum, 52));
   }
 
@@ -225,7 +242,7 @@ class RasterFace final : public FontFace {
     xPpem_ = std::clamp(RoundDiv(static_cast<long long>(yPpem_) * wanted, natural), 1,
                         kMaxHorizontalPixels);
     ApplySize();
-    MeasureAdvances();
+    measured_.reset();
   }
 
   void FillMetrics() {
@@ -246,7 +263,9 @@ class RasterFace final : public FontFace {
     m.tmExternalLeading = 0;
     m.tmAveCharWidth =
         want_.forcedAveCharWidth > 0 ? want_.forcedAveCharWidth : AverageLetterAdvance();
-    m.tmMaxCharWidth = *std::max_element(advances_.begin(), advances_.end());
+    // A pinned advance is every code's; otherwise the widest is found when first asked for.
+    m.tmMaxCharWidth = want_.forcedAdvance;
+    maxCharWidthKnown_ = want_.forcedAdvance > 0;
     m.tmWeight = (want_.bold || want_.family.forceBold) ? 700 : 400;
     m.tmItalic = want_.italic || want_.family.forceItalic;
     m.tmUnderlined = want_.underline;
@@ -316,14 +335,14 @@ class RasterFace final : public FontFace {
       }
     }
     // A glyph borrowed into a pinned cell is centred in it.
-    ink.left += (advances_[code] - naturalAdvances_[code]) / 2;
+    ink.left += (Advance(code) - naturalAdvances_[code]) / 2;
     return ink;
   }
 
   // The default character: an outlined box on the baseline, as tall as a capital.
   [[nodiscard]] Ink BoxInk(int code) const {
     Ink ink;
-    const int advance = advances_[code];
+    const int advance = Advance(code);
     ink.left = advance >= 4 ? 1 : 0;
     ink.width = std::max(1, advance - 2 * ink.left);
     ink.height = std::clamp(RoundDiv(yPpem_ * 7L, 10), 1, std::max(1, metrics_.tmAscent));
@@ -340,7 +359,7 @@ class RasterFace final : public FontFace {
     Ink ink;
     if (shape_[code] == Shape::Outline) ink = OutlineInk(code);
     if (shape_[code] == Shape::Box) ink = BoxInk(code);
-    const int advance = advances_[code];
+    const int advance = Advance(code);
     const bool lines = advance > 0 && (want_.underline || want_.strikeOut);
     int xa = ink.left, xb = ink.left + ink.width, ya = -ink.top, yb = -ink.top + ink.height;
     if (ink.width == 0 || ink.height == 0) xa = xb = ya = yb = 0;
@@ -384,15 +403,19 @@ class RasterFace final : public FontFace {
   std::array<Shape, 256> shape_{};
   std::array<std::uint8_t, 256> source_{};
   std::array<FT_UInt, 256> glyphIndex_{};
-  std::array<int, 256> naturalAdvances_{};
-  std::array<int, 256> advances_{};
-  TextMetrics metrics_;
+  mutable std::array<int, 256> naturalAdvances_{};
+  mutable std::array<int, 256> advances_{};
+  mutable std::bitset<256> measured_;
+  mutable TextMetrics metrics_;
+  mutable bool maxCharWidthKnown_ = false;
   int underlineRow_ = 1;
   int underlineThickness_ = 1;
   int strikeRow_ = -4;
   int strikeThickness_ = 1;
 
-  mutable std::mutex mutex_;  // guards the glyph cache and the FreeType faces while rendering
+  // Guards the glyph cache, the advances measured so far and the FreeType faces while they
+  // load or render.
+  mutable std::mutex mutex_;
   mutable std::array<std::unique_ptr<GlyphBitmap>, 256> glyphs_;
 };
 
@@ -400,6 +423,11 @@ class RasterFace final : public FontFace {
 
 std::shared_ptr<const FontFace> BuildRasterFace(const FaceRequest& want) {
   return std::make_shared<RasterFace>(want);
+}
+
+const TextMetrics& CellMetrics(const FontFace& face) {
+  const auto* raster = dynamic_cast<const RasterFace*>(&face);
+  return raster ? raster->CellMetrics() : face.Metrics();
 }
 
 }  // namespace gdi

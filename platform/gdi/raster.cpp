@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/gdi/fill_pixels.h"
+
 namespace gdi::raster {
 
 namespace {
@@ -97,7 +99,7 @@ void FillSpan(Surface& s, int y, int x0, int x1, const BrushPaint& brush) {
   ColorRef* row = &s.pixels.At(0, y);
   switch (brush.kind) {
     case BrushKind::Solid:
-      std::fill(row + x0, row + x1, brush.color);
+      FillPixels(row + x0, static_cast<std::size_t>(x1 - x0), brush.color);
       break;
     case BrushKind::Hatch: {
       const unsigned bits = brush.rows[static_cast<std::size_t>(y & 7)];

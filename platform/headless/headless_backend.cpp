@@ -189,9 +189,20 @@ Script& Script::DefaultPrinter(std::string entry) {
   return *this;
 }
 
-Script& Script::PrinterSetupChoice(std::optional<std::string> entry) {
-  setupChoice_ = std::move(entry);
+Script& Script::PrinterSetupChoice(std::optional<PrinterChoice> choice) {
+  setupChoice_ = std::move(choice);
   return *this;
+}
+
+Script& Script::PrinterSetupChoice(std::string_view entry) {
+  const std::size_t first = entry.find(',');
+  const std::size_t second = first == std::string_view::npos ? first : entry.find(',', first + 1);
+  PrinterChoice choice;
+  choice.device = std::string(entry.substr(0, first));
+  if (first != std::string_view::npos)
+    choice.driver = std::string(entry.substr(first + 1, second - first - 1));
+  if (second != std::string_view::npos) choice.port = std::string(entry.substr(second + 1));
+  return PrinterSetupChoice(std::optional<PrinterChoice>(std::move(choice)));
 }
 
 std::unique_ptr<PrintDriver> HeadlessBackend::OpenPrintDriver(std::string_view driver,
@@ -208,7 +219,7 @@ bool HeadlessBackend::HasPrintDriver(std::string_view driver) {
   return false;
 }
 
-std::optional<std::string> HeadlessBackend::PrinterSetup(HWND, std::string_view device,
+std::optional<PrinterChoice> HeadlessBackend::PrinterSetup(HWND, std::string_view device,
                                                          std::string_view driver,
                                                          std::string_view port) {
   setups_.push_back(std::string(device) + "," + std::string(driver) + "," + std::string(port));

@@ -78,8 +78,10 @@ class Script {
   Script& PrintDrivers(std::vector<std::string> names, PrintDriverFactory factory);
   // The system's default printer ("device,driver,port").
   Script& DefaultPrinter(std::string entry);
-  // What the user confirms in the printer setup dialog (none: the user cancels).
-  Script& PrinterSetupChoice(std::optional<std::string> entry);
+  // What the user confirms in the printer setup dialog (none: the user cancels); as an entry
+  // "device,driver,port" the port is all after the second comma.
+  Script& PrinterSetupChoice(std::optional<PrinterChoice> choice);
+  Script& PrinterSetupChoice(std::string_view entry);
 
  private:
   friend class HeadlessBackend;
@@ -107,7 +109,7 @@ class Script {
   std::vector<std::string> driverNames_;
   PrintDriverFactory driverFactory_;
   std::string defaultPrinter_;
-  std::optional<std::string> setupChoice_;
+  std::optional<PrinterChoice> setupChoice_;
 };
 
 class HeadlessBackend final : public Backend {
@@ -145,8 +147,9 @@ class HeadlessBackend final : public Backend {
                                                std::string_view port) override;
   bool HasPrintDriver(std::string_view driver) override;
   std::string DefaultPrinter() override { return script_.defaultPrinter_; }
-  std::optional<std::string> PrinterSetup(HWND owner, std::string_view device,
-                                          std::string_view driver, std::string_view port) override;
+  std::optional<PrinterChoice> PrinterSetup(HWND owner, std::string_view device,
+                                            std::string_view driver,
+                                            std::string_view port) override;
   // The printer setup dialogs shown, as "device,driver,port" of the printer they were for.
   [[nodiscard]] const std::vector<std::string>& PrinterSetups() const { return setups_; }
 

@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTextBlock>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <clocale>
@@ -97,6 +98,9 @@ struct View {
   // The menu bar's popups, which it owns but does not delete when it is cleared.
   std::vector<QPointer<QMenu>> barPopups;
   bool shownOnce = false;
+  // A list box: the revision of the items it shows, and whether a refresh is on its way.
+  std::uint64_t listShown = ~std::uint64_t{0};
+  bool listRefreshQueued = false;
 };
 
 class QtBackend final : public Backend {
@@ -174,7 +178,7 @@ class QtBackend final : public Backend {
   }
   bool HasPrintDriver(std::string_view driver) override { return IsQtPrintDriver(driver); }
   std::string DefaultPrinter() override { return DefaultCupsPrinter(); }
-  std::optional<std::string> PrinterSetup(HWND owner, std::string_view device,
+  std::optional<PrinterChoice> PrinterSetup(HWND owner, std::string_view device,
                                           std::string_view driver, std::string_view port) override {
     EndPolling();
     return RunPrinterSetupDialog(ParentFor(owner), device, driver, port);
@@ -298,6 +302,8 @@ class QtBackend final : public Backend {
   void Sync(HWND h);
   void SyncTop(detail::Window& w, View& view);
   void SyncChild(detail::Window& w, View& view);
+  void SyncList(detail::Window& w, View& view, QListWidget* list);
+  void RefreshList(HWND h);
   void Build(detail::Window& w, View& view);
   void BuildMenu(QWidget* parent, QMenu* into, QMenuBar* bar, HWND h, HMENU menu, View& view);
 
@@ -475,6 +481,7 @@ void QtBackend::Build(detail::Window& w, View& view) {
       break;
     case Builtin::ListBox: {
       auto* list = new QListWidget(container);
+      list->setUniformItemSizes(true);  // a long listing is laid out without measuring each
       QObject::connect(list, &QListWidget::currentRowChanged, list, [h, list](int row) {
         if (!list->signalsBlocked() && row >= 0) input::SelectListItem(h, row, false);
       });
@@ -572,15 +579,7 @@ void QtBackend::SyncChild(detail::Window& w, View& view) {
       button->setChecked(w.check != 0);
     }
   } else if (auto* list = dynamic_cast<QListWidget*>(widget)) {
-    const QSignalBlocker block(list);
-    bool same = list->count() == static_cast<int>(w.listItems.size());
-    for (int i = 0; same && i < list->count(); ++i)
-      same = list->item(i)->text() == FromBytes(w.listItems[static_cast<std::size_t>(i)]);
-    if (!same) {
-      list->clear();
-      for (const auto& item : w.listItems) list->addItem(FromBytes(item));
-    }
-    list->setCurrentRow(w.listSelection);
+    SyncList(w, view, list);
   } else if (auto* line = dynamic_cast<LineEditView*>(widget); line && w.edit) {
     line->syncing = true;
     const QString model = FromBytes(w.edit->Text());
@@ -617,6 +616,38 @@ void QtBackend::SyncChild(detail::Window& w, View& view) {
     edit->setTextCursor(c);
     edit->syncing = false;
   }
+}
+
+void QtBackend::SyncList(detail::Window& w, View& view, QListWidget* list) {
+  if (view.listShown == w.listRevision) {
+    const QSignalBlocker block(list);
+    list->setCurrentRow(w.listSelection);
+    return;
+  }
+  // The program fills a list an item at a time (a folder of many thousand files): the view
+  // takes the items once, when the program next lets the toolkit run, not once per item.
+  if (view.listRefreshQueued) return;
+  view.listRefreshQueued = true;
+  const HWND h = w.handle;
+  QTimer::singleShot(0, list, [this, h] { RefreshList(h); });
+}
+
+void QtBackend::RefreshList(HWND h) {
+  auto it = views_.find(h.id);
+  detail::Window* w = detail::HasSystem() ? detail::System().Find(h) : nullptr;
+  if (it == views_.end() || !w) return;
+  View& view = it->second;
+  view.listRefreshQueued = false;
+  auto* list = qobject_cast<QListWidget*>(view.widget.data());
+  if (!list) return;
+  QStringList items;
+  items.reserve(static_cast<qsizetype>(w->listItems.size()));
+  for (const auto& item : w->listItems) items.append(FromBytes(item));
+  const QSignalBlocker block(list);
+  list->clear();
+  list->addItems(items);
+  list->setCurrentRow(w->listSelection);
+  view.listShown = w->listRevision;
 }
 
 void QtBackend::MenuChanged(HWND h) {

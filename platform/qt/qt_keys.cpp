@@ -55,8 +55,10 @@ int VirtualKey(const QKeyEvent& event) {
 }
 
 char Character(const QKeyEvent& event) {
+  // The toolkit gives Delete (and Ctrl+Backspace) the character 127, which is no text.
+  if (event.key() == Qt::Key_Delete) return 0;
   const QString text = event.text();
-  if (text.size() != 1) return 0;
+  if (text.size() != 1 || text.at(0).unicode() == 127) return 0;
   const std::optional<std::uint8_t> code = gdi::TextFromUnicode(text.at(0).unicode());
   if (!code) return 0;  // outside the program's character set
   return static_cast<char>(*code);

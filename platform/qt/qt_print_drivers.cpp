@@ -50,6 +50,13 @@ class PdfDriver final : public PrintDriver {
   PageFormat Format() const override { return format_; }
 
   bool StartDoc(std::string_view name) override {
+    // The file is made now, so that a folder that does not exist or may not be written, or a
+    // read-only file, fails the start of the print and the user is told.
+    file_ = std::make_unique<ReplacingFile>(path_);
+    if (!file_->IsOpen()) {
+      file_.reset();
+      return false;
+    }
     bytes_.clear();
     buffer_ = std::make_unique<QBuffer>(&bytes_);
     buffer_->open(QIODevice::WriteOnly);
@@ -96,8 +103,10 @@ class PdfDriver final : public PrintDriver {
     writer_.reset();
     buffer_.reset();
     const bool saved =
-        ended && ReplaceFile(path_, std::string_view(bytes_.constData(),
-                                                     static_cast<std::size_t>(bytes_.size())));
+        ended && file_ &&
+        file_->Write(std::string_view(bytes_.constData(), static_cast<std::size_t>(bytes_.size()))) &&
+        file_->Commit();
+    file_.reset();
     bytes_.clear();
     return saved;
   }
@@ -107,11 +116,13 @@ class PdfDriver final : public PrintDriver {
     writer_.reset();
     buffer_.reset();
     bytes_.clear();
+    file_.reset();  // nothing of the document is left
   }
 
  private:
   static constexpr int kDpi = 300;
   std::string path_;
+  std::unique_ptr<ReplacingFile> file_;
   PageFormat format_;
   QPageLayout layout_;
   QByteArray bytes_;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/backend.h"
 #include "platform/printer.h"
 
 namespace win::qt {

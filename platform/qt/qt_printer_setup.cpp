@@ -70,7 +70,7 @@ class PrinterSetupWindow : public QDialog {
     Enable();
   }
 
-  [[nodiscard]] const std::string& Entry() const { return entry_; }
+  [[nodiscard]] const PrinterChoice& Choice() const { return choice_; }
 
  private:
   [[nodiscard]] bool PdfChosen() const { return printers_->currentText() == kPdfChoice; }
@@ -106,16 +106,14 @@ class PrinterSetupWindow : public QDialog {
   void Save() {
     if (PdfChosen()) {
       const QString path = path_->text().trimmed();
-      // The entry ends its port at a comma or a blank.
-      if (path.isEmpty() || path.contains(QLatin1Char(',')) || path.contains(QLatin1Char(' '))) {
-        QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("Choose a PDF file whose path has no comma or blank."));
+      if (path.isEmpty()) {
+        QMessageBox::warning(this, windowTitle(), QStringLiteral("Choose a PDF file."));
         return;
       }
-      entry_ = "PDF,pdf," + ToBytes(path);
+      choice_ = PrinterChoice{"PDF", "pdf", ToBytes(path)};
     } else {
       const std::string queue = ToBytes(printers_->currentText());
-      entry_ = queue + ",cups," + queue;
+      choice_ = PrinterChoice{queue, "cups", queue};
     }
     PaperChoice choice;
     choice.size = PaperSizeOf(paper_->currentText());
@@ -132,16 +130,16 @@ class PrinterSetupWindow : public QDialog {
   QComboBox* paper_;
   QComboBox* orientation_;
   QSpinBox* copies_;
-  std::string entry_;
+  PrinterChoice choice_;
 };
 
 }  // namespace
 
-std::optional<std::string> RunPrinterSetupDialog(QWidget* parent, std::string_view device,
-                                                 std::string_view driver, std::string_view port) {
+std::optional<PrinterChoice> RunPrinterSetupDialog(QWidget* parent, std::string_view device,
+                                                   std::string_view driver, std::string_view port) {
   PrinterSetupWindow window(parent, device, driver, port);
   if (window.exec() != QDialog::Accepted) return std::nullopt;
-  return window.Entry();
+  return window.Choice();
 }
 
 }  // namespace win::qt

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -83,7 +84,9 @@ TEST_F(RenderCommand, ErrorsGiveTheProgramsMessageAndLeaveNoFile) {
       {"--graph g3d --expr 'sin(x' -o out.png", 1, "Syntax Error in G(X,Y)..."},
       {"--expr 'x+' -o out.png", 1, "Syntax Error in 2-D Expression #1"},
       {"--expr 'sqrt(x)' --expr 'log(x-100)' -o out.png", 1, "Math Error"},
-      {"--expr x --points 2 -o out.png", 1, "Illegal value of [n]"},
+      {"--expr x --points 2 -o out.png", 2, "--points takes a whole number from 3 to 250"},
+      {"--expr x --points 251 -o out.png", 2, "--points takes a whole number from 3 to 250"},
+      {"--expr x --points 301 -o out.png", 2, "--points takes a whole number from 3 to 250"},
       {"--expr x --range 1,1,0,1 -o out.png", 1, "Required: Final x-value > Initial x-value"},
       {"--data missing.DAT -o out.png", 1, "Unable to Open File: missing.DAT"},
       {"--graph bar --data missing.DAT -o out.png", 1, " Cannot Open File: missing.DAT"},
@@ -106,6 +109,56 @@ TEST_F(RenderCommand, ErrorsGiveTheProgramsMessageAndLeaveNoFile) {
     EXPECT_NE(run.errors.find(c.message), std::string::npos) << c.args << "\n" << run.errors;
     EXPECT_EQ(Leftovers(), std::vector<std::string>{}) << c.args;
   }
+}
+
+// A data file is read up to the limit the window's Load data file keeps, with its message,
+// from a file and from standard input alike.
+TEST_F(RenderCommand, DataFilesOverTheWindowsLimitAreRefusedAsThere) {
+  std::string big = "#GRAPH = XY\n1 1 *\n2 4 *\n";
+  while (big.size() <= 1024 * 1024) big += "3 9 *\n";
+  Write("big.DAT", big);
+  const CommandRun fromFile = Render("--data big.DAT -o out.png");
+  EXPECT_EQ(fromFile.status, 1);
+  EXPECT_NE(fromFile.errors.find("File Too Large (over 1 MB), Not Loaded: big.DAT"),
+            std::string::npos) << fromFile.errors;
+  const CommandRun fromInput = Render("--data - -o out.png", big);
+  EXPECT_EQ(fromInput.status, 1);
+  EXPECT_NE(fromInput.errors.find("File Too Large (over 1 MB), Not Loaded: -"), std::string::npos)
+      << fromInput.errors;
+  EXPECT_FALSE(Exists("out.png"));
+}
+
+// The picture is saved as the program saves every file: a read-only file is refused and kept,
+// a link is written through, and a render stopped by its file-size limit leaves the old file
+// and nothing else.
+TEST_F(RenderCommand, OutputIsSavedCarefully) {
+  Write("locked.png", "old");
+  fs::permissions(dir_ / "locked.png", fs::perms::owner_read | fs::perms::group_read);
+  const CommandRun locked = Render("--expr x -o locked.png");
+  EXPECT_EQ(locked.status, 1);
+  EXPECT_NE(locked.errors.find("cannot write locked.png"), std::string::npos) << locked.errors;
+  EXPECT_EQ(Contents("locked.png"), "old");
+
+  fs::create_directory(dir_ / "real");
+  fs::create_symlink("real/target.png", dir_ / "link.png");
+  EXPECT_EQ(Render("--expr x -o link.png").status, 0);
+  EXPECT_TRUE(fs::is_symlink(dir_ / "link.png"));
+  EXPECT_GT(fs::file_size(dir_ / "real" / "target.png"), 100u);
+
+  Write("limited.png", "old");
+  const std::string command = "cd '" + dir_.string() + "' && (ulimit -f 1; '" +
+                              VORTELIN_RENDER_PROGRAM +
+                              "' --graph g3d --expr 'sin(x)*cos(y)' --size 800x600 -o limited.png)"
+                              " > /dev/null 2>&1";
+  const int raw = std::system(command.c_str());
+  EXPECT_NE(raw, 0);
+  EXPECT_EQ(Contents("limited.png"), "old");
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir_))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"errors.txt", "limited.png", "link.png",
+                                              "locked.png", "real"}));
 }
 
 TEST_F(RenderCommand, DrawsFromFilesStandardInputAndSettings) {

@@ -173,7 +173,7 @@ TEST_F(EditorTest, LoadRefusesWhatItCannotOrMayNotRead) {
   const Case cases[] = {
       {"fits.dat", 1, std::string(31999, '7'), nullptr},
       {"over.dat", 0, before, "File over.dat is Too Large!"},
-      {"zero.dat", 1, "1 2\n3", nullptr},
+      {"zero.dat", 0, before, "File zero.dat Is Not Text (It Holds a Zero Byte), Not Loaded"},
       {"missing.dat", 0, before, "Cannot Open File missing.dat"},
       {"folder", 0, before, "Cannot Open File folder"},
       {"pipe", 0, before, "Cannot Open File pipe"},  // refused at once, never waited on
@@ -397,25 +397,20 @@ TEST_F(EditorTest, AFailedSaveReportsAndLosesNothing) {
   WriteFile("data.dat", "1 2\n");
   fs::create_directory("busy");
   WriteFile("busy/inside", "keep");
-  // A folder where the temporary file beside data.dat would be made.
-  const std::string blocker = "data.dat.tmp" + std::to_string(::getpid());
-  const auto block = [blocker] {
-    fs::create_directory(blocker);
-    WriteFile(blocker + "/x", "");
-  };
   Menu(cmd::kEditor);
   OpenFile("data.dat");
   script().Type("3 4\n");
   Then([&] {
     ASSERT_EQ(doc().editorModified, 1);
-    block();
+    // Made read-only meanwhile: not overwritten, not even by the administrator.
+    fs::permissions("data.dat", fs::perms::owner_read | fs::perms::group_read);
     EXPECT_EQ(win::SendMessage(Window(), win::WM_COMMAND, cmd::kEditorSave, 0), 0);
     EXPECT_EQ(LastBox().text, "Cannot Write File data.dat");
     EXPECT_EQ(LastBox().caption, "Error");
     EXPECT_EQ(ReadFile("data.dat"), "1 2\n");
     EXPECT_EQ(Text(), "3 4\n1 2\n");
     EXPECT_EQ(doc().editorModified, 1);
-    fs::remove_all(blocker);
+    fs::permissions("data.dat", fs::perms::owner_read | fs::perms::owner_write);
   });
   // The rename over an existing name fails (it is a folder that is not empty).
   SaveAs("busy");
@@ -441,8 +436,7 @@ TEST_F(EditorTest, AFailedSaveReportsAndLosesNothing) {
     EXPECT_EQ(LastBox().text, "Cannot Write File data.dat");
     EXPECT_EQ(ReadFile("data.dat"), "1 2\n");
     EXPECT_EQ(doc().editorModified, 1);
-    EXPECT_FALSE(fs::exists(blocker));
-    block();
+    fs::permissions("data.dat", fs::perms::owner_read);
   });
   // Exit asks; Yes with a failing save still leaves the editor, the text kept.
   Menu(cmd::kEditorExit);
@@ -452,10 +446,8 @@ TEST_F(EditorTest, AFailedSaveReportsAndLosesNothing) {
   EXPECT_EQ(ReadFile("data.dat"), "1 2\n");
   EXPECT_EQ(Text(), "3 4\n1 2\n");
   EXPECT_EQ(doc().editorModified, 1);
-  fs::remove_all(blocker);
   for (const auto& entry : fs::directory_iterator("."))
-    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos)
-        << entry.path() << " left behind";
+    EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path() << " left behind";
 }
 
 }  // namespace

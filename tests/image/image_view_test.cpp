@@ -69,7 +69,7 @@ TEST_F(ImageViewTest, LoadScrollAndKeys) {
   };
   Load("Big.pcx").Do([&] {
     EXPECT_EQ(doc().displayState, display::kImageView);
-    EXPECT_EQ(TextOf(doc().filePath), "BIG.PCX");
+    EXPECT_EQ(TextOf(doc().filePath), "Big.pcx");
     EXPECT_EQ(win::GetWindowText(Window()), "VORTELIN - BIG.PCX (1000 x 700), 256 Colors");
     EXPECT_EQ(ShowsPictureAtOrigin(1000, 700), "");
     Resize(600, 400);

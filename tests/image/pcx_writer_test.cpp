@@ -179,6 +179,45 @@ TEST_F(PcxWriterTest, SaveQuestionsNamesAndFailures) {
   Run();
 }
 
+// A loaded picture keeps its real name, only the caption shows it in capitals: Save PCX
+// proposes that name and asks before replacing it, and makes no second file.
+TEST_F(PcxWriterTest, TheLoadedPictureIsProposedUnderItsOwnName) {
+  Start();
+  WriteBytes("pic.pcx",
+             MakePcx(MakeHeader(8, 1, 40, 30), EncodePlain(Bytes(40 * 30, 5)), GreyishTrailer()));
+  script().ChooseMenu(cmd::kLoadPcx).SetText(file_dialog::kNameEdit, "pic.pcx").PressButton(
+      file_dialog::kConfirm).Do([&] {
+    EXPECT_EQ(win::GetWindowText(Window()), "VORTELIN - PIC.PCX (40 x 30), 256 Colors");
+  });
+  script().AnswerWhen("Replace pic.pcx", win::IDYES);
+  script().ChooseMenu(cmd::kSavePcx).Do([] {
+    EXPECT_EQ(win::GetDlgItemText(win::headless::ActiveDialog(), file_dialog::kNameEdit),
+              "pic.pcx");
+  }).PressButton(file_dialog::kConfirm).Do([&] {
+    const std::vector<std::string> texts = BoxTexts();
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts[texts.size() - 2], "Replace pic.pcx");
+    EXPECT_EQ(texts.back(), "PCX Image Saved...");
+    EXPECT_FALSE(fs::exists("PIC.PCX"));
+    const Bytes file = ReadBytes("pic.pcx");
+    ASSERT_GE(file.size(), 128u);
+    EXPECT_EQ(file[65], 4) << "the window's 16-colour picture replaced the loaded one";
+  });
+  Run();
+}
+
+// A window without a client area has nothing to save: no file, and no word of success.
+TEST_F(PcxWriterTest, AnEmptyWindowSavesNoPicture) {
+  Start();
+  script().Do([this] { Resize(0, 0); });
+  Save("empty.pcx").Do([&] {
+    EXPECT_EQ(backend().MessageBoxes().back().caption, "ERROR!");
+    EXPECT_EQ(backend().MessageBoxes().back().text, "Cannot create PCX file...");
+    EXPECT_FALSE(fs::exists("empty.pcx"));
+  });
+  Run();
+}
+
 TEST_F(PcxWriterTest, ClipboardHoldsTheVisiblePartOfTheWindow) {
   Start();
   Bytes decoded;

@@ -119,6 +119,23 @@ TEST(EditModel, LineBreaksOnlyInMultiLine) {
   EXPECT_EQ(multi.Text(), "a\nb");
 }
 
+// Of the control characters only tab and a line break become text; Delete's 127 is none.
+TEST(EditModel, ControlCharactersAreNoText) {
+  for (const bool multiLine : {false, true}) {
+    EditModel m(multiLine);
+    m.SetText("abc");
+    m.SetSel(1, 1);
+    for (int c = 0; c < 32; ++c)
+      if (c != 8) m.TypeChar(static_cast<char>(c));
+    EXPECT_EQ(m.TypeChar('\x7f'), Result::Unchanged);
+    for (const char c : m.Text()) {
+      const auto uc = static_cast<unsigned char>(c);
+      EXPECT_TRUE((uc >= 32 && uc != 127) || (multiLine && (c == '\t' || c == '\n')))
+          << "byte " << int{uc} << (multiLine ? " in a multi-line text" : "");
+    }
+  }
+}
+
 // A text keeps its own line ends: breaks typed or pasted into it take the form of its first
 // line's end, and a CR LF pair is one character to the caret, Backspace and Delete.
 TEST(EditModel, LineEndsFollowTheText) {

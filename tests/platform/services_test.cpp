@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "headless_fixture.h"
@@ -152,6 +153,28 @@ TEST_F(Services, PaintErasesOnlyTheInvalidPartWithTheClassBackground) {
   { PaintScope paint = BeginPaint(main); }
   EXPECT_EQ(screen.At(15, 15), gdi::RGB(0, 0, 128));
   DestroyWindow(main);
+}
+
+// A new client buffer is not erased a second time before its first paint; whatever drew into
+// it since, by any way in, is erased by the next erasing paint, also after a resize.
+TEST_F(Services, ErasingPaintClearsWhatAnyWayInDrew) {
+  const std::function<void(HWND)> ways[] = {
+      [](HWND h) { WindowDC dc = GetDC(h); dc.Surface().Set(5, 5, gdi::RGB(0, 255, 0)); },
+      [](HWND h) { PaintScope paint = BeginPaint(h); paint.Surface().Set(5, 5, gdi::RGB(0, 255, 0)); },
+      [](HWND h) { ClientBuffer(h)->Set(5, 5, gdi::RGB(0, 255, 0)); },
+  };
+  quitOnDestroy_ = false;
+  for (const auto& draw : ways) {
+    for (const bool resize : {false, true}) {
+      const HWND main = MakeMain(100, 100);
+      draw(main);
+      if (resize) MoveWindow(main, 0, 0, 140, 130, false);
+      InvalidateRect(main, nullptr, true);
+      { PaintScope paint = BeginPaint(main); }
+      EXPECT_EQ(ClientBuffer(main)->At(5, 5), gdi::RGB(0, 0, 128)) << resize;
+      DestroyWindow(main);
+    }
+  }
 }
 
 TEST_F(Services, ScrollWindowMovesPixelsAndInvalidatesTheStrip) {

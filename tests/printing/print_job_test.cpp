@@ -30,6 +30,7 @@ struct Recorded {
   std::vector<gdi::PixelBuffer> pages;
   int ended = 0;
   int abandoned = 0;
+  bool endFails = false;  // the driver cannot finish the document (its file not written)
 };
 
 class RecordingDriver final : public win::PrintDriver {
@@ -47,7 +48,7 @@ class RecordingDriver final : public win::PrintDriver {
   }
   bool EndDoc() override {
     ++r_.ended;
-    return true;
+    return !r_.endFails;
   }
   void AbandonDoc() override { ++r_.abandoned; }
 
@@ -365,6 +366,79 @@ TEST_F(PrintJobTest, FailuresAreReported) {
     EXPECT_EQ(NewBoxes().back(), std::string("Error|") + c.message);
     EXPECT_TRUE(win::IsWindowEnabled(Window()));
   }
+}
+
+// A folder with a blank and a comma in its name, chosen in Printer Setup, is where the next
+// print goes: not "My" nor any other cut of the name.
+TEST_F(PrintJobTest, APrintGoesToTheFolderChosenEvenWithBlanksAndCommas) {
+  StartProgram();
+  FillDocument();
+  const std::filesystem::path chosen = std::filesystem::current_path() / "My pages, 2";
+  std::filesystem::create_directories(chosen);
+  UsePngPrinter("size=300x400");  // the printer set up
+  script().PrinterSetupChoice("PNG size=300x400,png," + chosen.string());
+  script().ChooseMenu(cmd::kPrinterSetup);
+  doc().printType = kPrintDirect;
+  std::string printerLine;
+  script().ChooseMenu(cmd::kPrintXYLine).Do([&] { printerLine = ProgressText(402); });
+  RunScript();
+  EXPECT_EQ(NewBoxes(), std::vector<std::string>{});
+  EXPECT_EQ(PagesIn(chosen).size(), 1u);
+  EXPECT_EQ(printerLine, "on PNG size=300x400 on " + chosen.string());
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "My"));
+}
+
+// The last band of a page may be a few pixels high: it is printed like the others, and a print
+// that writes nothing (a band that fails, a document the driver cannot finish) says so.
+TEST_F(PrintJobTest, ShortLastBandsPrintAndUnfinishedDocumentsAreReported) {
+  StartProgram(1024, 768);
+  FillDocument();
+  doc().printMono = 0;
+  doc().printType = kPrintFullPage;
+  doc().backgroundColor = 1;  // the whole capture has ink
+  script().ChooseMenu(cmd::kDrawXYLine);
+  for (const int lastBand : {1, 2, 3}) {
+    SCOPED_TRACE(lastBand);
+    std::filesystem::remove_all(pages_);
+    std::filesystem::create_directories(pages_);
+    UsePngPrinter("size=1200x1575 bands=" + std::to_string(1575 - lastBand));
+    const std::size_t before = NewBoxes().size();
+    script().ChooseMenu(cmd::kPrintWindow);
+    RunScript();
+    EXPECT_EQ(NewBoxes().size(), before);
+    ASSERT_EQ(PagesIn(pages_).size(), 1u);
+    EXPECT_EQ(InkBounds(Pages()[0]).bottom, 1575) << "the last rows are drawn";
+  }
+  Recorded recorded;
+  recorded.endFails = true;
+  script().PrintDrivers({"rec"}, [&](std::string_view, std::string_view, std::string_view) {
+    return std::make_unique<RecordingDriver>(recorded);
+  });
+  ASSERT_TRUE(win::WriteProfileString("windows", "device", "Recorder,rec"));
+  doc().printType = kPrintDirect;
+  const std::size_t before = NewBoxes().size();
+  script().ChooseMenu(cmd::kPrintXYLine);
+  RunScript();
+  EXPECT_EQ(recorded.ended, 1);
+  ASSERT_EQ(NewBoxes().size(), before + 1);
+  EXPECT_EQ(NewBoxes().back(), "Error| Cannot Print--Check WIN.INI Settings!");
+}
+
+// Exit Program chosen while a screen-print runs is not lost: the print finishes and the
+// program ends, instead of going on as if nothing had been chosen.
+TEST_F(PrintJobTest, ExitChosenDuringAPrintEndsTheProgramAfterIt) {
+  StartProgram(1024, 768);
+  FillDocument();
+  doc().printMono = 0;
+  doc().printType = kPrintFullPage;
+  UsePngPrinter("size=600x800 bands=100");
+  int stepsAfterExit = 0;
+  script().ChooseMenu(cmd::kDrawXYLine).ChooseMenu(cmd::kPrintWindow).ChooseMenu(cmd::kExit);
+  for (int i = 0; i < 100; ++i) script().Do([&] { ++stepsAfterExit; });
+  RunScript();
+  EXPECT_EQ(PagesIn(pages_).size(), 1u);
+  // Only the print's own look for input (a few bands) ran; the main loop took the quit.
+  EXPECT_LT(stepsAfterExit, 20);
 }
 
 TEST_F(PrintJobTest, PrinterSetupWritesTheChoiceBack) {

@@ -20,6 +20,7 @@
 #include "platform/window.h"
 #include "resources/command_ids.h"
 #include "shell/config_file.h"
+#include "shell/program_document.h"
 #include "shell/win_main.h"
 #include "tests/platform/demo/qt_robot.h"
 
@@ -85,8 +86,9 @@ TEST(QtMainWindow, EditorsExitQuestionIsAnsweredByYOrN) {
   static int argc = 1;
   static char name[] = "shell_window_qt_test";
   static char* argv[] = {name, nullptr};
-  ResetDocumentDefaults(TheDocument());
-  ASSERT_TRUE(WriteConfig(TheDocument()));
+  const auto document = std::make_unique<GraphDocument>();
+  ResetDocumentDefaults(*document);
+  ASSERT_TRUE(WriteConfig(*document));
   struct Case {
     int key;
     const char* text;
@@ -96,11 +98,11 @@ TEST(QtMainWindow, EditorsExitQuestionIsAnsweredByYOrN) {
     SCOPED_TRACE(c.text);
     std::ofstream("notes.dat") << "old";
     win::UseQtBackend(argc, argv);  // a fresh program each time
-    TheDocument() = GraphDocument{};
-    std::shared_ptr<MainWindow> program = StartProgram(TheDocument(), win::SW_SHOWNORMAL);
+    *document = GraphDocument{};
+    std::shared_ptr<MainWindow> program = StartProgram(*document, win::SW_SHOWNORMAL);
     ASSERT_NE(program, nullptr);
     const win::HWND window = program->Window();
-    StoreText(TheDocument().editorFileName, "notes.dat");
+    StoreText(document->editorFileName, "notes.dat");
     win::PostMessage(window, win::WM_COMMAND, cmd::kEditor, 0);
     QString question;
     bool done = false;
@@ -115,7 +117,7 @@ TEST(QtMainWindow, EditorsExitQuestionIsAnsweredByYOrN) {
             return true;
           },
           [&] {
-            if (TheDocument().editorModified != 1) return false;  // the keys are not in yet
+            if (document->editorModified != 1) return false;  // the keys are not in yet
             win::PostMessage(window, win::WM_COMMAND, cmd::kEditorExit, 0);
             return true;
           },
@@ -141,7 +143,7 @@ TEST(QtMainWindow, EditorsExitQuestionIsAnsweredByYOrN) {
     EXPECT_TRUE(done);
     EXPECT_EQ(question, "Save Current Changes: notes.dat");
     EXPECT_EQ(ReadFile("notes.dat"), c.fileAfter);
-    EXPECT_EQ(TheDocument().editorActive, 0);
+    EXPECT_EQ(document->editorActive, 0);
   }
   std::filesystem::current_path(previous);
   std::filesystem::remove_all(directory);

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -17,11 +18,17 @@
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "platform/backend.h"
 #include "platform/clipboard.h"
 #include "platform/menu.h"
 #include "platform/message_box.h"
+#include "platform/printer.h"
+#include "platform/printer_port.h"
 #include "platform/resources.h"
 #include "platform/window.h"
 
@@ -135,6 +142,173 @@ TEST(QtBackend, InputMethodTextAndToolkitEditsGoThroughTheControl) {
   EXPECT_EQ(GetWindowText(edit), std::string("\xE9") + "ab\r\ncd") << "one fits the limit";
   EXPECT_EQ(view->toPlainText(), QString::fromUtf8("\xC3\xA9") + "ab\ncd");
   DestroyWindow(main);
+  ShutdownBackend();
+}
+
+// The editing keys of the edit control, typed into the real view with the text the toolkit
+// gives them under X11 (Delete and Shift+Del 127, Backspace 8, Ctrl+Ins and Shift+Ins none), do what the editor's menu says (Undo Alt+BkSp, Cut Shift+Del, Copy Ctrl+Ins,
+// Paste Shift+Ins, Clear Del) and never type a character of their own.
+TEST(QtBackend, EditingKeysEditAndTypeNoControlCharacters) {
+  StartQt();
+  WindowClass cls;
+  cls.name = "KEYS";
+  cls.proc = DefWindowProc;
+  RegisterClass(cls);
+  const HWND main = CreateWindow("KEYS", "Keys", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300);
+  const HWND edit = CreateWindow("Edit", "", WS_CHILD | WS_VISIBLE | ES_MULTILINE, 0, 0, 300, 200,
+                                 main, HMENU{}, 8);
+  SetFocus(edit);
+  Pump();
+  QPlainTextEdit* view = nullptr;
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* e = qobject_cast<QPlainTextEdit*>(w); e && e->isVisible()) view = e;
+  ASSERT_NE(view, nullptr);
+  const QString del(QChar(0x7F));
+  struct Case {
+    const char* name;
+    int start, end;  // the selection before the key
+    int key;
+    Qt::KeyboardModifiers mods;
+    QString text;
+    const char* after;
+    const char* clipboard;  // after the key
+  } cases[] = {
+      {"Delete at the start", 0, 0, Qt::Key_Delete, Qt::NoModifier, del, "bc", "clip"},
+      {"Delete at the end", 3, 3, Qt::Key_Delete, Qt::NoModifier, del, "abc", "clip"},
+      {"Delete of all", 0, 3, Qt::Key_Delete, Qt::NoModifier, del, "", "clip"},
+      {"Delete without text", 1, 1, Qt::Key_Delete, Qt::NoModifier, "", "ac", "clip"},
+      {"Backspace", 3, 3, Qt::Key_Backspace, Qt::NoModifier, "\b", "ab", "clip"},
+      {"Backspace of a selection", 0, 2, Qt::Key_Backspace, Qt::NoModifier, "\b", "c", "clip"},
+      {"Shift+Del cuts", 0, 2, Qt::Key_Delete, Qt::ShiftModifier, del, "c", "ab"},
+      {"Ctrl+Ins copies", 1, 3, Qt::Key_Insert, Qt::ControlModifier, "", "abc", "bc"},
+      {"Shift+Ins pastes", 1, 1, Qt::Key_Insert, Qt::ShiftModifier, "", "aclipbc", "clip"},
+      {"Ctrl+Backspace", 3, 3, Qt::Key_Backspace, Qt::ControlModifier, "\b", "ab", "clip"},
+      {"Escape", 1, 1, Qt::Key_Escape, Qt::NoModifier, "\x1b", "abc", "clip"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetWindowText(edit, "abc");
+    SendMessage(edit, EM_SETSEL, c.start, c.end);
+    QGuiApplication::clipboard()->setText("clip");
+    Pump();
+    Key(view, c.key, c.mods, c.text);
+    Pump();
+    EXPECT_EQ(GetWindowText(edit), c.after);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), c.clipboard);
+  }
+  // Alt+Backspace undoes the last edit, here a Delete.
+  SetWindowText(edit, "abc");
+  SendMessage(edit, EM_SETSEL, 0, 0);
+  Key(view, Qt::Key_Delete, Qt::NoModifier, del);
+  Pump();
+  Key(view, Qt::Key_Backspace, Qt::AltModifier, "\b");
+  Key(view, Qt::Key_Alt, Qt::NoModifier, "");
+  Pump();
+  EXPECT_EQ(GetWindowText(edit), "abc");
+
+  // Every key with every modifier: no byte below 32 but tab, CR and LF, and no 127, becomes text.
+  SetWindowText(edit, "");
+  const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::ShiftModifier,
+                                             Qt::ControlModifier,
+                                             Qt::ControlModifier | Qt::ShiftModifier};
+  for (const Qt::KeyboardModifiers mods : modifiers) {
+    for (int key = Qt::Key_A; key <= Qt::Key_Z; ++key) {
+      if (mods & Qt::ControlModifier && (key == Qt::Key_V || key == Qt::Key_Z)) continue;
+      const int code = key - Qt::Key_A + 1;  // what the toolkit gives Ctrl+letter
+      Key(view, key, mods, mods & Qt::ControlModifier ? QString(QChar(code)) : QString(QChar(key)));
+    }
+    // With the texts an X server gives them.
+    const std::pair<int, QString> keys[] = {
+        {Qt::Key_Delete, del},   {Qt::Key_Backspace, "\b"}, {Qt::Key_Escape, "\x1b"},
+        {Qt::Key_Insert, ""},    {Qt::Key_Tab, "\t"},       {Qt::Key_Return, "\r"},
+        {Qt::Key_Home, ""},      {Qt::Key_End, ""}};
+    for (const auto& [key, text] : keys) Key(view, key, mods, text);
+    Key(view, Qt::Key_Space, mods, QString(QChar(0x7F)));
+    Pump();
+  }
+  for (const char c : GetWindowText(edit)) {
+    const auto uc = static_cast<unsigned char>(c);
+    EXPECT_TRUE((uc >= 32 && uc != 127) || c == '\t' || c == '\r' || c == '\n')
+        << "byte " << int{uc};
+  }
+  DestroyWindow(main);
+  ShutdownBackend();
+}
+
+// A folder listing of 100,000 names goes into a list box an item at a time: the view takes
+// them in one step when the program next waits, instead of rebuilding itself per item.
+TEST(QtBackend, AListFilledItemByItemIsShownInOneStep) {
+  StartQt();
+  WindowClass cls;
+  cls.name = "LIST";
+  cls.proc = DefWindowProc;
+  RegisterClass(cls);
+  const HWND main = CreateWindow("LIST", "List", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300);
+  const HWND list = CreateWindow("LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL, 0, 0, 300, 200,
+                                 main, HMENU{}, 9);
+  Pump();
+  QListWidget* view = nullptr;
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* l = qobject_cast<QListWidget*>(w); l && l->isVisible()) view = l;
+  ASSERT_NE(view, nullptr);
+  int insertions = 0;
+  QObject::connect(view->model(), &QAbstractItemModel::rowsInserted, [&] { ++insertions; });
+  constexpr int kEntries = 100000;
+  for (int round = 0; round < 2; ++round) {
+    insertions = 0;
+    SendMessage(list, LB_RESETCONTENT, 0, 0);
+    for (int i = 0; i < kEntries; ++i) {
+      const std::string name = "file" + std::to_string(i) + ".dat";
+      SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+    }
+    SendMessage(list, LB_SETCURSEL, 5, 0);
+    QCoreApplication::processEvents();  // as when the program next waits for input
+    EXPECT_EQ(insertions, 1);
+    ASSERT_EQ(view->count(), kEntries);
+    EXPECT_EQ(view->item(kEntries - 1)->text(), QString("file99999.dat"));
+    EXPECT_EQ(view->currentRow(), 5);
+  }
+  // A change of selection alone does not rebuild the list.
+  SendMessage(list, LB_SETCURSEL, 7, 0);
+  EXPECT_EQ(view->currentRow(), 7);
+  EXPECT_EQ(insertions, 1);
+  DestroyWindow(main);
+  ShutdownBackend();
+}
+
+// The pdf driver makes its file when the print starts: a folder that is not there, or a file
+// no one may write, fails the start (and the program tells the user), and a port as Printer
+// Setup writes it reaches a folder with a blank in its name.
+TEST(QtBackend, PdfDriverThatCannotWriteFailsTheStart) {
+  StartQt();
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("vortelin_pdf_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "My Docs");
+  const std::filesystem::path readOnly = dir / "read_only.pdf";
+  { std::ofstream(readOnly) << "old"; }
+  std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);
+  const gdi::PixelBuffer page(20, 20);
+  for (const std::filesystem::path& refused : {dir / "missing" / "g.pdf", readOnly}) {
+    const std::unique_ptr<PrintDriver> driver = OpenPrintDriver("pdf", "PDF", refused.string());
+    ASSERT_NE(driver, nullptr);
+    EXPECT_FALSE(driver->StartDoc("Graph")) << refused;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+
+  const std::filesystem::path chosen = dir / "My Docs" / "g.pdf";
+  const std::unique_ptr<PrintDriver> driver =
+      OpenPrintDriver("pdf", "PDF", EncodePrinterPort(chosen.string()));
+  ASSERT_NE(driver, nullptr);
+  ASSERT_TRUE(driver->StartDoc("Graph"));
+  EXPECT_TRUE(driver->SendPage(page, [] { return true; }));
+  EXPECT_TRUE(driver->EndDoc());
+  std::ifstream in(chosen, std::ios::binary);
+  std::string head(4, '\0');
+  in.read(head.data(), 4);
+  EXPECT_EQ(head, "%PDF");
+  EXPECT_FALSE(std::filesystem::exists(dir / "My"));
+  std::filesystem::remove_all(dir);
   ShutdownBackend();
 }
 

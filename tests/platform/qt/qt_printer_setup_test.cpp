@@ -36,7 +36,9 @@ TEST(QtPrinterSetup, WorksFromNothingAndSavesWhatTakesEffect) {
   std::filesystem::create_directories(dir);
   win::SetProfilePath(dir / "win.ini");
   std::filesystem::remove(dir / "win.ini");
-  const std::string pdf = (dir / "graph.pdf").string();
+  // A folder whose name has a blank and a comma, which the entry's reader would split at.
+  std::filesystem::create_directories(dir / "My pages, 2");
+  const std::string pdf = (dir / "My pages, 2" / "graph.pdf").string();
 
   QStringList buttonTexts;
   bool copiesOffered = true;
@@ -58,7 +60,8 @@ TEST(QtPrinterSetup, WorksFromNothingAndSavesWhatTakesEffect) {
   EXPECT_TRUE(buttonTexts.contains("Save")) << buttonTexts.join(",").toStdString();
   EXPECT_FALSE(buttonTexts.contains("Print"));
   EXPECT_FALSE(copiesOffered) << "a PDF file has no copies";
-  EXPECT_EQ(win::GetProfileString("windows", "device", ""), "PDF,pdf," + pdf);
+  EXPECT_EQ(win::GetProfileString("windows", "device", ""),
+            "PDF,pdf," + dir.string() + "/My%20pages%2C%202/graph.pdf");
 
   // Letter across, inside 10 mm margins, at 300 dpi (Qt keeps the sheet in points).
   const auto driver = win::qt::MakeQtPrintDriver("pdf", "PDF", pdf);
