@@ -183,6 +183,17 @@ TEST(BlackInk, EveryColourButWhitePrintsBlackAndPatternsStay) {
   FillRect(*page, Rect{0, 0, 16, 16}, CreatePatternBrush(CreateBitmap(8, 8, 1, 1, checker)));
   EXPECT_EQ(testing::CountColor(page->Target(), kBlack), 128);
   EXPECT_EQ(testing::CountColor(page->Target(), kWhite), 128);
+
+  // Block transfers print black ink too: a coloured picture copied and stretched.
+  FillRect(*page, Rect{0, 0, 16, 16}, CreateSolidBrush(kWhite));
+  PixelBuffer screenPixels(1, 1);
+  DeviceContext screen(screenPixels);
+  auto memory = CreateCompatibleDC(&screen);
+  SelectObject(*memory, CreateCompatibleBitmap(screen, 16, 8));
+  FillRect(*memory, Rect{0, 0, 16, 8}, CreateSolidBrush(RGB(0, 0, 255)));
+  BitBlt(*page, 0, 0, 16, 8, memory.get(), 0, 0, SRCCOPY);
+  StretchBlt(*page, 0, 8, 16, 8, memory.get(), 0, 0, 8, 4, SRCCOPY);
+  EXPECT_EQ(testing::CountColor(page->Target(), kBlack), 256);
 }
 
 TEST(StockFonts, KeepTheirPointSizeOnAPrinter) {
