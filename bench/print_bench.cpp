@@ -21,14 +21,21 @@
 
 namespace {
 
-QGuiApplication& App() {
-  static int argc = 1;
-  static char name[] = "bench_print";
-  static char* argv[] = {name, nullptr};
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static QGuiApplication app(argc, argv);
-  return app;
-}
+// The application of one benchmark, ended with it: a Qt application left for the exit
+// handlers is destroyed after Qt's font cache, which its destructor still uses.
+class ScopedApp {
+ public:
+  ScopedApp() {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    app_ = std::make_unique<QGuiApplication>(argc_, argv_);
+  }
+
+ private:
+  int argc_ = 1;
+  char name_[12] = "bench_print";
+  char* argv_[2] = {name_, nullptr};
+  std::unique_ptr<QGuiApplication> app_;
+};
 
 void FillDocument(GraphDocument& doc) {
   ResetDocumentDefaults(doc);
@@ -61,7 +68,7 @@ class RasterPages final : public win::PrintDriver {
 enum class Pages { Vector, Raster };
 
 void DirectPrintToPdf(benchmark::State& state, Pages pages) {
-  App();
+  const ScopedApp app;
   win::InstallBackend(std::make_unique<RecordingBackend>());
   auto doc = std::make_unique<GraphDocument>();
   FillDocument(*doc);
