@@ -4,60 +4,68 @@
 #include <string>
 #include <utility>
 
+#include "platform/paper_entries.h"
 #include "platform/printer.h"
-#include "platform/profile.h"
 
 namespace win::qt {
 namespace {
 
-constexpr const char* kSection = "printer";
-
-const std::array<std::pair<const char*, QPageSize::PageSizeId>, 5> kPapers{{
-    {"A4", QPageSize::A4},
-    {"Letter", QPageSize::Letter},
-    {"Legal", QPageSize::Legal},
-    {"A3", QPageSize::A3},
-    {"A5", QPageSize::A5},
+const std::array<std::pair<Paper, QPageSize::PageSizeId>, 5> kSizes{{
+    {Paper::A4, QPageSize::A4},
+    {Paper::Letter, QPageSize::Letter},
+    {Paper::Legal, QPageSize::Legal},
+    {Paper::A3, QPageSize::A3},
+    {Paper::A5, QPageSize::A5},
 }};
+
+// The locale's paper, as the pages of the png driver.
+QPageSize::PageSizeId LocalePaper() {
+  return DefaultPageFormat(300).height == 300 * 11 ? QPageSize::Letter : QPageSize::A4;
+}
+
+QPageSize::PageSizeId SizeOf(std::optional<Paper> paper) {
+  for (const auto& [p, size] : kSizes)
+    if (paper == p) return size;
+  return LocalePaper();
+}
 
 }  // namespace
 
 QStringList PaperNames() {
   QStringList names;
-  for (const auto& [name, size] : kPapers) names.push_back(QString::fromLatin1(name));
+  for (const auto& [paper, size] : kSizes)
+    names.push_back(QString::fromLatin1(PaperName(paper).data(),
+                                        static_cast<qsizetype>(PaperName(paper).size())));
   return names;
 }
 
 QPageSize::PageSizeId PaperSizeOf(const QString& name) {
-  for (const auto& [paper, size] : kPapers)
-    if (name.compare(QLatin1String(paper), Qt::CaseInsensitive) == 0) return size;
-  // The locale's paper, as the pages of the png driver.
-  return DefaultPageFormat(300).height == 300 * 11 ? QPageSize::Letter : QPageSize::A4;
+  return SizeOf(PaperOfName(name.toStdString()));
 }
 
 QString PaperNameOf(QPageSize::PageSizeId size) {
-  for (const auto& [name, id] : kPapers)
-    if (id == size) return QString::fromLatin1(name);
+  for (const auto& [paper, id] : kSizes)
+    if (id == size) return QString::fromLatin1(PaperName(paper).data(),
+                                               static_cast<qsizetype>(PaperName(paper).size()));
   return QStringLiteral("A4");
 }
 
 PaperChoice ReadPaperChoice() {
+  const PaperEntries entries = ReadPaperEntries();
   PaperChoice choice;
-  choice.size = PaperSizeOf(QString::fromStdString(GetProfileString(kSection, "paper", "")));
-  if (GetProfileString(kSection, "orientation", "") == "landscape")
-    choice.orientation = QPageLayout::Landscape;
-  bool number = false;
-  const int copies =
-      QString::fromStdString(GetProfileString(kSection, "copies", "1")).toInt(&number);
-  choice.copies = number && copies >= 1 && copies <= 99 ? copies : 1;
+  choice.size = SizeOf(entries.paper);
+  choice.orientation = entries.landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+  choice.copies = entries.copies;
   return choice;
 }
 
 void WritePaperChoice(const PaperChoice& choice) {
-  WriteProfileString(kSection, "paper", PaperNameOf(choice.size).toStdString());
-  WriteProfileString(kSection, "orientation",
-                     choice.orientation == QPageLayout::Landscape ? "landscape" : "portrait");
-  WriteProfileString(kSection, "copies", std::to_string(choice.copies));
+  PaperEntries entries;
+  for (const auto& [paper, id] : kSizes)
+    if (id == choice.size) entries.paper = paper;
+  entries.landscape = choice.orientation == QPageLayout::Landscape;
+  entries.copies = choice.copies;
+  WritePaperEntries(entries);
 }
 
 }  // namespace win::qt
