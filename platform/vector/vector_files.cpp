@@ -48,7 +48,7 @@ std::optional<std::string> PdfOfRecording(const gdi::VectorRecording& recording,
                                      QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     QPainter painter;
     if (!painter.begin(&writer)) return std::nullopt;
-    PaintRecording(painter, recording, TextMode::Glyphs, PatternMode::Tiles);
+    PaintRecording(painter, recording, TextMode::Glyphs, PatternMode::Squares);
     if (!painter.end()) return std::nullopt;
   }
   return BytesOf(bytes);

@@ -87,6 +87,8 @@ class Replay {
     if (op.fill) {
       if (patterns_ == PatternMode::Pictures && op.fill->kind != gdi::BrushKind::Solid)
         FillAsPicture(path, *op.fill, op.clip);
+      else if (patterns_ == PatternMode::Squares && op.fill->kind != gdi::BrushKind::Solid)
+        FillAsSquares(path, *op.fill, op.clip);
       else
         p_.fillPath(path, BrushOf(*op.fill));
     }
@@ -153,6 +155,40 @@ class Replay {
       mask.fillPath(path, BrushOf(brush));
     }
     p_.drawImage(area.topLeft(), picture);
+  }
+
+  // A pattern as its set pixels, squares merged into runs along each row, confined to the
+  // shape, over its gaps' colour: pixel-aligned squares reach a rasteriser at the recording's
+  // own resolution unsmoothed, where a tiled pattern's one-pixel lines come out blended.
+  void FillAsSquares(const QPainterPath& path, const gdi::VectorBrush& brush,
+                     const gdi::Rect& clip) {
+    const QRect area = path.boundingRect().toAlignedRect().intersected(
+        QRect(clip.left, clip.top, clip.Width(), clip.Height()));
+    if (area.isEmpty()) return;
+    const bool pattern = brush.kind == gdi::BrushKind::Pattern;
+    const int scale = std::max(1, brush.cellPixels);
+    const int cell = 8 * scale;
+    const auto set = [&](int x, int y) {
+      const int row = ((y % cell) + cell) % cell / scale;
+      const int column = ((x % cell) + cell) % cell / scale;
+      return ((brush.rows[static_cast<std::size_t>(row)] << column) & 0x80u) != 0;
+    };
+    QPainterPath squares;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right();) {
+        if (!set(x, y)) {
+          ++x;
+          continue;
+        }
+        const int start = x;
+        while (x <= area.right() && set(x, y)) ++x;
+        squares.addRect(start, y, x - start, 1);
+      }
+    p_.save();
+    p_.setClipPath(path, Qt::IntersectClip);
+    if (pattern || brush.paintGaps) p_.fillRect(area, ColorOf(brush.clear));
+    p_.fillPath(squares, ColorOf(pattern ? brush.set : brush.color));
+    p_.restore();
   }
 
   // A narrower or wider em than tall is a horizontal scale about the run's start.

@@ -14,8 +14,9 @@ enum class TextMode {
 };
 
 enum class PatternMode {
-  Tiles,    // hatch and pattern brushes as tiled patterns (pages at a printer's resolution)
-  Pictures  // as pictures of the filled pixels, exact at the recording's own resolution
+  Tiles,     // hatch and pattern brushes as tiled patterns (pages at a printer's resolution)
+  Pictures,  // as pictures of the filled pixels, exact at the recording's own resolution
+  Squares    // as the squares of their set pixels inside the shape, also exact there
 };
 
 void PaintRecording(QPainter& painter, const gdi::VectorRecording& recording, TextMode text,
