@@ -44,8 +44,7 @@ const Kind kKinds[] = {
     {"xy", {"--data", kExamples + "XYLINE.DAT"}},
     {"polar", {"--data", kExamples + "POLAR.DAT"}},
     {"log", {"--data", kExamples + "LOG.DAT"}},
-    // poppler smooths one-pixel hatch lines of pattern fills to half their colour (6.6 %).
-    {"area", {"--data", kExamples + "AREA.DAT", "--fill", "hatch"}, 0.02, 0.08},
+    {"area", {"--data", kExamples + "AREA.DAT", "--fill", "hatch"}},
     {"bar", {"--data", kExamples + "BAR3.DAT", "--fill", "pattern"}},
     {"pie", {"--data", kExamples + "PIE.DAT"}},
 };
