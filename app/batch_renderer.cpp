@@ -53,7 +53,7 @@ const gdi::PixelBuffer& BatchRenderer::Pixels() const {
   return *win::ClientBuffer(program_->Window());
 }
 
-std::string BatchRenderer::Draw(gdi::Size clientSize, DisplayState drawId) {
+std::string BatchRenderer::Draw(gdi::Size clientSize, DisplayState drawId, bool recordVectors) {
   const win::HWND window = program_->Window();
   const gdi::Rect client = win::GetClientRect(window);
   if (client.Width() != clientSize.width || client.Height() != clientSize.height) {
@@ -63,8 +63,14 @@ std::string BatchRenderer::Draw(gdi::Size clientSize, DisplayState drawId) {
   }
 
   const std::size_t shown = win::headless::Headless().MessageBoxes().size();
+  vectors_.reset();
+  if (recordVectors) {
+    vectors_ = std::make_shared<gdi::VectorRecording>(clientSize.width, clientSize.height);
+    win::RecordClientDrawing(window, vectors_);
+  }
   win::SendMessage(window, win::WM_COMMAND, static_cast<win::WPARAM>(drawId), 0);
   win::UpdateWindow(window);
+  win::RecordClientDrawing(window, nullptr);
   const auto& boxes = win::headless::Headless().MessageBoxes();
   for (std::size_t i = shown; i < boxes.size(); ++i)
     if (boxes[i].caption == kErrorCaption) return boxes[i].text;

@@ -8,6 +8,7 @@
 
 #include "document/graph_document.h"
 #include "platform/gdi/pixel_buffer.h"
+#include "platform/gdi/vector_recording.h"
 #include "platform/handles.h"
 #include "shell/main_window.h"
 
@@ -22,13 +23,18 @@ class BatchRenderer {
 
   // Sizes the client area, then Draw (command `drawId`) and the paint that follows. Returns the
   // text of the first error message the program showed, or nothing when the graph was drawn.
-  [[nodiscard]] std::string Draw(gdi::Size clientSize, DisplayState drawId);
+  // With `recordVectors` the drawing is also kept as vectors (Vectors()).
+  [[nodiscard]] std::string Draw(gdi::Size clientSize, DisplayState drawId,
+                                 bool recordVectors = false);
 
   [[nodiscard]] const gdi::PixelBuffer& Pixels() const;
+  // What the last Draw that recorded vectors drew; null before one.
+  [[nodiscard]] const gdi::VectorRecording* Vectors() const { return vectors_.get(); }
   [[nodiscard]] win::HWND Window() const;
 
  private:
   std::shared_ptr<MainWindow> program_;
+  std::shared_ptr<gdi::VectorRecording> vectors_;
 };
 
 // The window's size that gives `window` a client area of `clientSize`, from its present frame.

@@ -323,7 +323,8 @@ const char* RenderUsage() {
        vortelin-render [OPTIONS] --jobs FILE
 
 Draws one graph exactly as the VORTELIN window shows it after Draw, and writes it to FILE:
-PNG or PDF by the file's extension (.png, .pdf).
+by the file's extension: .png the window's pixels exactly, .pdf or .svg the same drawing as
+vectors (text stays text; the PDF embeds its fonts, the SVG names them).
 
 Document:
   --config FILE        settings file (default: ./vortelin.cfg when present, else the defaults)

@@ -2,6 +2,7 @@
 // headless backend. See RenderUsage() for the options.
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "app/render_job.h"
 #include "app/render_output.h"
 #include "platform/files.h"
+#include "platform/vector/gui_session.h"
 #include "shell/program_document.h"
 
 namespace {
@@ -25,16 +27,22 @@ struct JobResult {
   std::string message;
 };
 
+// The Qt application the vector writers need, made at the first vector file.
+using Gui = std::optional<vector_output::GuiSession>;
+
 JobResult RunJob(BatchRenderer& renderer, GraphDocument& doc, const RenderJob& job,
-                 StandardInput& input) {
+                 StandardInput& input, Gui& gui) {
   const std::optional<RenderFormat> format = FormatOfOutput(job.output);
-  if (!format) return {kUsageError, "the output file must end in .png or .pdf: " + job.output};
+  if (!format)
+    return {kUsageError, "the output file must end in .png, .pdf or .svg: " + job.output};
   const PreparedDocument prepared = PrepareDocument(doc, job, input);
   if (!prepared.error.empty()) return {kProgramError, prepared.error};
   if (prepared.graph == 0) return {kUsageError, "nothing to draw: give --graph, --data or --expr"};
-  const std::string error = renderer.Draw(job.size, prepared.graph);
+  const bool vectors = IsVectorFormat(*format);
+  const std::string error = renderer.Draw(job.size, prepared.graph, vectors);
   if (!error.empty()) return {kProgramError, error};
-  if (!SaveRender(renderer.Pixels(), job.output, *format))
+  if (vectors && !gui) gui.emplace();
+  if (!SaveRender(renderer.Pixels(), renderer.Vectors(), job.output, *format))
     return {kProgramError, "cannot write " + job.output};
   return {};
 }
@@ -48,6 +56,7 @@ int RunJobsFile(const std::string& path, const std::vector<std::string>& common)
   GraphDocument& doc = TheDocument();
   BatchRenderer renderer(doc);
   StandardInput input;
+  Gui gui;
   int worst = kDone;
   std::size_t start = 0;
   for (int lineNumber = 1; start < file.bytes.size(); ++lineNumber) {
@@ -65,7 +74,7 @@ int RunJobsFile(const std::string& path, const std::vector<std::string>& common)
       std::vector<std::string> args = common;
       args.insert(args.end(), words->begin(), words->end());
       const ParsedCommandLine parsed = ParseRenderArguments(args, true);
-      result = parsed.usageError.empty() ? RunJob(renderer, doc, parsed.job, input)
+      result = parsed.usageError.empty() ? RunJob(renderer, doc, parsed.job, input, gui)
                                          : JobResult{kUsageError, parsed.usageError};
     }
     if (result.status != kDone) {
@@ -108,7 +117,8 @@ int main(int argc, char** argv) {
   GraphDocument& doc = TheDocument();
   BatchRenderer renderer(doc);
   StandardInput input;
-  const JobResult result = RunJob(renderer, doc, parsed.job, input);
+  Gui gui;
+  const JobResult result = RunJob(renderer, doc, parsed.job, input, gui);
   if (result.status != kDone)
     std::fprintf(stderr, "vortelin-render: %s\n", result.message.c_str());
   return result.status;

@@ -4,9 +4,14 @@
 #include <cctype>
 #include <filesystem>
 
-#include "app/pdf_page.h"
 #include "platform/files.h"
+#include "platform/gdi/font_engine.h"
 #include "platform/gdi/png_writer.h"
+#include "platform/vector/vector_files.h"
+
+namespace {
+constexpr const char* kDocumentTitle = "VORTELIN";
+}  // namespace
 
 std::optional<RenderFormat> FormatOfOutput(const std::string& path) {
   std::string extension = std::filesystem::path(path).extension().string();
@@ -14,11 +19,24 @@ std::optional<RenderFormat> FormatOfOutput(const std::string& path) {
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   if (extension == ".png") return RenderFormat::Png;
   if (extension == ".pdf") return RenderFormat::Pdf;
+  if (extension == ".svg") return RenderFormat::Svg;
   return std::nullopt;
 }
 
-bool SaveRender(const gdi::PixelBuffer& pixels, const std::string& path, RenderFormat format) {
-  const std::optional<std::string> bytes =
-      format == RenderFormat::Png ? gdi::EncodePng(pixels) : EncodePdfPage(pixels);
+bool SaveRender(const gdi::PixelBuffer& pixels, const gdi::VectorRecording* vectors,
+                const std::string& path, RenderFormat format) {
+  std::optional<std::string> bytes;
+  switch (format) {
+    case RenderFormat::Png:
+      bytes = gdi::EncodePng(pixels);
+      break;
+    case RenderFormat::Pdf:
+      // One device pixel a pixel of the window at the screen's resolution.
+      if (vectors) bytes = vector_output::PdfOfRecording(*vectors, gdi::kScreenDpi, kDocumentTitle);
+      break;
+    case RenderFormat::Svg:
+      if (vectors) bytes = vector_output::SvgOfRecording(*vectors, kDocumentTitle);
+      break;
+  }
   return bytes && win::ReplaceFile(path, *bytes);
 }

@@ -1,11 +1,15 @@
 // A direct print to a 300 dpi PDF page (A4, or Letter by the locale): the graph drawn on the
 // page, the page put into the PDF by Qt's PDF writer, the file written. Bar graph, and G-3D of
-// SIN(X)*COS(Y) at high accuracy. The last PDF of each stays in the current directory.
+// SIN(X)*COS(Y) at high accuracy; each as the vector page the pdf driver writes and, beside it,
+// as the page's pixels in the PDF (a raster print). The last PDF of each stays in the current
+// directory.
 
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "document/fixed_text.h"
@@ -17,14 +21,21 @@
 
 namespace {
 
-QGuiApplication& App() {
-  static int argc = 1;
-  static char name[] = "bench_print";
-  static char* argv[] = {name, nullptr};
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static QGuiApplication app(argc, argv);
-  return app;
-}
+// The application of one benchmark, ended with it: a Qt application left for the exit
+// handlers is destroyed after Qt's font cache, which its destructor still uses.
+class ScopedApp {
+ public:
+  ScopedApp() {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    app_ = std::make_unique<QGuiApplication>(argc_, argv_);
+  }
+
+ private:
+  int argc_ = 1;
+  char name_[12] = "bench_print";
+  char* argv_[2] = {name_, nullptr};
+  std::unique_ptr<QGuiApplication> app_;
+};
 
 void FillDocument(GraphDocument& doc) {
   ResetDocumentDefaults(doc);
@@ -38,15 +49,36 @@ void FillDocument(GraphDocument& doc) {
   doc.printType = kPrintDirect;
 }
 
-void BM_DirectPrintToPdf(benchmark::State& state) {
-  App();
+// The pdf driver fed the page's pixels instead of its vectors.
+class RasterPages final : public win::PrintDriver {
+ public:
+  explicit RasterPages(std::unique_ptr<win::PrintDriver> inner) : inner_(std::move(inner)) {}
+  win::PageFormat Format() const override { return inner_->Format(); }
+  bool StartDoc(std::string_view name) override { return inner_->StartDoc(name); }
+  bool SendPage(const gdi::PixelBuffer& page, const std::function<bool()>& keepGoing) override {
+    return inner_->SendPage(page, keepGoing);
+  }
+  bool EndDoc() override { return inner_->EndDoc(); }
+  void AbandonDoc() override { inner_->AbandonDoc(); }
+
+ private:
+  std::unique_ptr<win::PrintDriver> inner_;
+};
+
+enum class Pages { Vector, Raster };
+
+void DirectPrintToPdf(benchmark::State& state, Pages pages) {
+  const ScopedApp app;
   win::InstallBackend(std::make_unique<RecordingBackend>());
   auto doc = std::make_unique<GraphDocument>();
   FillDocument(*doc);
   const auto printId = static_cast<DisplayState>(state.range(0));
-  const std::string path = "bench_print_" + std::to_string(printId) + ".pdf";
+  const std::string path = std::string("bench_print_") +
+                           (pages == Pages::Vector ? "vector_" : "raster_") +
+                           std::to_string(printId) + ".pdf";
   for (auto _ : state) {
     auto driver = win::qt::MakeQtPrintDriver("pdf", "PDF", path);
+    if (pages == Pages::Raster) driver = std::make_unique<RasterPages>(std::move(driver));
     win::PrinterDC printer(std::move(driver));
     printer.StartDoc("VORTELIN Print");
     doc->printPhase = 2;
@@ -55,9 +87,19 @@ void BM_DirectPrintToPdf(benchmark::State& state) {
     doc->printPhase = 1;
     if (printer.NewFrame() <= 0 || printer.EndDoc() <= 0) state.SkipWithError("print failed");
   }
+  std::error_code error;
+  state.counters["pdf_bytes"] = static_cast<double>(std::filesystem::file_size(path, error));
   win::ShutdownBackend();
 }
+
+void BM_DirectPrintToPdf(benchmark::State& state) {
+  DirectPrintToPdf(state, Pages::Vector);
+}
+void BM_RasterPrintToPdf(benchmark::State& state) {
+  DirectPrintToPdf(state, Pages::Raster);
+}
 BENCHMARK(BM_DirectPrintToPdf)->Arg(329)->Arg(328)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RasterPrintToPdf)->Arg(329)->Arg(328)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -83,6 +83,8 @@ class Backend {
                                                     std::string_view /*port*/) {
     return std::nullopt;
   }
+  // Whether PrinterSetup offers the printers to choose from even without a usable entry.
+  [[nodiscard]] virtual bool ChoosesPrintersFromNothing() { return false; }
 };
 
 // Makes `backend` the active one and starts the layer afresh (no windows, empty queue).

@@ -42,6 +42,7 @@ class SurfaceScope {
   bool painting_ = false;
 #ifdef VORTELIN_HAVE_DEVICE_CONTEXT
   std::unique_ptr<gdi::DeviceContext> dc_;
+  std::shared_ptr<gdi::VectorRecording> recording_;  // kept while the context records
 #endif
 };
 

@@ -3,6 +3,7 @@
 
 #ifdef VORTELIN_HAVE_DEVICE_CONTEXT
 #include "platform/gdi/objects.h"
+#include "platform/gdi/vector_recording.h"
 #endif
 
 namespace win {
@@ -34,7 +35,8 @@ SurfaceScope::SurfaceScope(SurfaceScope&& other) noexcept
       painting_(other.painting_)
 #ifdef VORTELIN_HAVE_DEVICE_CONTEXT
       ,
-      dc_(std::move(other.dc_))
+      dc_(std::move(other.dc_)),
+      recording_(std::move(other.recording_))
 #endif
 {
   other.window_ = HWND{};
@@ -55,6 +57,11 @@ SurfaceScope::~SurfaceScope() {
 gdi::DeviceContext& SurfaceScope::dc() {
   if (!dc_) {
     dc_ = std::make_unique<gdi::DeviceContext>(*surface_);
+    if (HasSystem())
+      if (const detail::Window* w = System().Find(window_); w && w->client == surface_) {
+        recording_ = w->recording;
+        dc_->SetRecording(recording_.get());
+      }
     // A paint draws only into the part that was invalid.
     if (painting_ && paintRect_ != surface_->Bounds())
       gdi::SelectClipRgn(*dc_, gdi::CreateRectRgn(paintRect_.left, paintRect_.top, paintRect_.right,
@@ -94,7 +101,18 @@ PaintScope BeginPaint(HWND h) {
   if (!w) return PaintScope(HWND{}, EmptySurface(), gdi::Rect{}, true);
   SyncClientBuffer(*w);
   const gdi::Rect paintRect = w->invalid.Intersected(w->client->Bounds());
-  if (w->erase && w->clientPlain != w->background) w->client->FillRect(paintRect, w->background);
+  if (w->erase) {
+    if (w->clientPlain != w->background) w->client->FillRect(paintRect, w->background);
+#ifdef VORTELIN_HAVE_DEVICE_CONTEXT
+    if (w->recording && !paintRect.IsEmpty()) {
+      gdi::ShapeOp erase;
+      erase.path.AddRect(paintRect);
+      erase.fill = gdi::VectorBrush{gdi::BrushKind::Solid, w->background};
+      erase.clip = paintRect;
+      w->recording->Add(std::move(erase));
+    }
+#endif
+  }
   w->clientPlain.reset();  // the paint draws into it
   w->invalid = gdi::Rect{};
   w->erase = false;
@@ -107,6 +125,10 @@ WindowDC GetDC(HWND h) {
   SyncClientBuffer(*w);
   w->clientPlain.reset();
   return WindowDC(h, w->client, w->client->Bounds(), false);
+}
+
+void RecordClientDrawing(HWND h, std::shared_ptr<gdi::VectorRecording> recording) {
+  if (Window* w = System().Find(h)) w->recording = std::move(recording);
 }
 
 gdi::PixelBuffer* ClientBuffer(HWND h) {

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -46,7 +47,8 @@ class PngPrintDriver final : public PrintDriver {
 
   bool SendPage(const gdi::PixelBuffer& page, const std::function<bool()>& keepGoing) override {
     if (!keepGoing()) return false;
-    const std::optional<std::string> png = gdi::EncodePng(page);
+    const std::optional<std::string> png =
+        gdi::EncodePng(format_.marginX > 0 || format_.marginY > 0 ? OnSheet(page) : page);
     if (!png) return false;
     const std::filesystem::path path = WriteUnderFreeName(*png);
     if (path.empty()) return false;
@@ -66,6 +68,15 @@ class PngPrintDriver final : public PrintDriver {
   }
 
  private:
+  // The printable area placed on the whole sheet.
+  [[nodiscard]] gdi::PixelBuffer OnSheet(const gdi::PixelBuffer& page) const {
+    gdi::PixelBuffer sheet(page.Width() + 2 * format_.marginX,
+                           page.Height() + 2 * format_.marginY, gdi::kWhite);
+    for (int y = 0; y < page.Height(); ++y)
+      std::copy_n(page.Row(y).data(), page.Width(), &sheet.At(format_.marginX, y + format_.marginY));
+    return sheet;
+  }
+
   // The page goes under the first free name: a file or link of that name already there is
   // left alone, never written over or through.
   std::filesystem::path WriteUnderFreeName(const std::string& png) const {
@@ -119,8 +130,10 @@ std::unique_ptr<PrintDriver> MakePngPrintDriver(std::string_view device, std::st
   PageFormat format{width, height, dpiX, dpiY};
   if (width == 0) {
     const PageFormat paper = DefaultPageFormat(dpiX);
-    format.width = paper.width;
-    format.height = paper.height * dpiY / dpiX;
+    format.marginX = static_cast<int>(kDefaultMarginMillimetres * dpiX / 25.4 + 0.5);
+    format.marginY = static_cast<int>(kDefaultMarginMillimetres * dpiY / 25.4 + 0.5);
+    format.width = paper.width - 2 * format.marginX;
+    format.height = paper.height * dpiY / dpiX - 2 * format.marginY;
   }
   return std::make_unique<PngPrintDriver>(format, bands, std::filesystem::path(port));
 }

@@ -35,6 +35,12 @@ PageFormat DefaultPageFormat(int dpi) {
 PrinterDC::PrinterDC(std::unique_ptr<PrintDriver> driver) : driver_(std::move(driver)) {
   const PageFormat f = driver_->Format();
   dc_ = gdi::CreatePageDC(f.width, f.height, f.dpiX, f.dpiY);
+  if (driver_->TakesVectors()) {
+    recording_ = std::make_unique<gdi::VectorRecording>(f.width, f.height);
+    // Pen styles and brush patterns keep their size on the screen.
+    recording_->SetStyleScale((f.dpiX + gdi::kScreenDpi / 2) / gdi::kScreenDpi);
+    dc_->SetRecording(recording_.get());
+  }
 }
 
 PrinterDC::~PrinterDC() {
@@ -63,6 +69,7 @@ void PrinterDC::Abandon() {
 
 void PrinterDC::ClearPage() {
   dc_->Target().Fill(gdi::kWhite);
+  if (recording_) recording_->Clear();
   dc_->SetSystemClip(std::nullopt);
   bandTop_ = -1;
 }
@@ -80,7 +87,9 @@ int PrinterDC::NewFrame() {
   if (!started_) return SP_ERROR;
   if (abandoned_) return 1;
   if (!KeepGoing()) return 1;
-  const bool sent = driver_->SendPage(dc_->Target(), [this] { return KeepGoing(); });
+  const auto keepGoing = [this] { return KeepGoing(); };
+  const bool sent = recording_ ? driver_->SendVectorPage(*recording_, dc_->Target(), keepGoing)
+                               : driver_->SendPage(dc_->Target(), keepGoing);
   if (abandoned_) return 1;
   if (!sent) return SP_ERROR;
   ClearPage();
@@ -119,7 +128,9 @@ int PrinterDC::NextBand(gdi::Rect& band) {
   if (top >= page.Height()) {
     // The last band is done: the driver ends the page itself.
     dc_->SetSystemClip(std::nullopt);
-    const bool sent = driver_->SendPage(page, [this] { return KeepGoing(); });
+    const auto keepGoing = [this] { return KeepGoing(); };
+    const bool sent = recording_ ? driver_->SendVectorPage(*recording_, page, keepGoing)
+                                 : driver_->SendPage(page, keepGoing);
     if (abandoned_) return SP_APPABORT;
     if (!sent) return SP_ERROR;
     ClearPage();
@@ -169,7 +180,9 @@ std::string SystemDefaultPrinter() {
 
 PrinterSetupResult PrinterSetupDialog(HWND owner, std::string_view device, std::string_view driver,
                                       std::string_view port) {
-  if (!IsPrintDriver(driver)) return PrinterSetupResult::NoDriver;
+  const bool choosesAnyway =
+      detail::HasSystem() && detail::System().backend().ChoosesPrintersFromNothing();
+  if (!IsPrintDriver(driver) && !choosesAnyway) return PrinterSetupResult::NoDriver;
   const std::optional<PrinterChoice> choice =
       detail::System().backend().PrinterSetup(owner, device, driver, DecodePrinterPort(port));
   if (!choice) return PrinterSetupResult::Unchanged;

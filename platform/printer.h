@@ -2,7 +2,8 @@
 // Printers: a printer device context is a page-sized pixel buffer at the printer's resolution
 // (one page in memory at a time) together with the printer escapes the program sends. Finished
 // pages go to a print driver: "png" (one PNG per page into the port folder) lives here; "pdf"
-// and "cups" come from the backend.
+// and "cups" come from the backend. A driver that takes vectors makes the context a vector
+// device: the page is also recorded as drawing operations, which the driver receives.
 
 #include <functional>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <string_view>
 
 #include "platform/gdi/device_context.h"
+#include "platform/gdi/vector_recording.h"
 #include "platform/handles.h"
 
 namespace win {
@@ -29,12 +31,18 @@ enum : int {
 constexpr int SP_APPABORT = -2;
 constexpr int SP_ERROR = -1;
 
+// The page a printer context draws on: the printable area of the sheet.
 struct PageFormat {
   int width = 0;  // pixels
   int height = 0;
   int dpiX = 300;
   int dpiY = 300;
+  int marginX = 0;  // where the printable area begins on the sheet (left and right margin)
+  int marginY = 0;  // (top and bottom margin)
 };
+
+// The margins of a page that no printer reports (pdf and png drivers), in millimetres.
+constexpr int kDefaultMarginMillimetres = 10;
 
 // A4 or Letter at `dpi`, chosen by the locale's paper (LC_PAPER, LC_ALL, LANG: US and Canada
 // use Letter).
@@ -50,6 +58,14 @@ class PrintDriver {
   [[nodiscard]] virtual int BandHeight() const { return 0; }
   virtual bool StartDoc(std::string_view name) = 0;
   virtual bool SendPage(const gdi::PixelBuffer& page, const std::function<bool()>& keepGoing) = 0;
+  // Whether pages come as vectors (SendVectorPage) rather than pixels.
+  [[nodiscard]] virtual bool TakesVectors() const { return false; }
+  // The page as recorded, with its pixels beside it.
+  virtual bool SendVectorPage(const gdi::VectorRecording& page, const gdi::PixelBuffer& pixels,
+                              const std::function<bool()>& keepGoing) {
+    (void)page;
+    return SendPage(pixels, keepGoing);
+  }
   virtual bool EndDoc() = 0;
   // Drops the document begun (nothing of it is delivered).
   virtual void AbandonDoc() = 0;
@@ -76,6 +92,8 @@ class PrinterDC {
   PrinterDC& operator=(const PrinterDC&) = delete;
 
   [[nodiscard]] gdi::DeviceContext& Dc() { return *dc_; }
+  // Whether the page is recorded as vectors for the driver.
+  [[nodiscard]] bool IsVectorDevice() const { return recording_ != nullptr; }
 
   int SetAbortProc(AbortProc proc);
   int StartDoc(std::string_view name);
@@ -95,6 +113,7 @@ class PrinterDC {
 
   std::unique_ptr<PrintDriver> driver_;
   std::unique_ptr<gdi::DeviceContext> dc_;
+  std::unique_ptr<gdi::VectorRecording> recording_;
   AbortProc abortProc_;
   bool started_ = false;
   bool abandoned_ = false;
@@ -120,9 +139,10 @@ class PrinterDC {
 
 // SaveFailed: the choice could not be written to the profile, which keeps its old entry.
 enum class PrinterSetupResult { NoDriver, Unchanged, Changed, SaveFailed };
-// The printer configuration the platform offers for the printer of the entry; a choice the
-// user confirms is written back to the profile's "device" entry of section "windows", its port
-// encoded so that blanks and commas in a path survive the entry's reader.
+// The printer configuration the platform offers for the printer of the entry (a backend that
+// lists the printers offers it also without a usable entry); a choice the user confirms is
+// written back to the profile's "device" entry of section "windows", its port encoded so that
+// blanks and commas in a path survive the entry's reader.
 PrinterSetupResult PrinterSetupDialog(HWND owner, std::string_view device, std::string_view driver,
                                       std::string_view port);
 

@@ -14,6 +14,10 @@
 #include "platform/messages.h"
 #include "platform/paint.h"
 
+namespace gdi {
+class VectorRecording;
+}
+
 namespace win {
 
 // ---- Classes and windows ----------------------------------------------------------------
@@ -67,6 +71,9 @@ void UpdateWindow(HWND window);
 [[nodiscard]] WindowDC GetDC(HWND window);
 // The client area's pixels, the "screen" of the window (tests read it; drawing uses a DC).
 [[nodiscard]] gdi::PixelBuffer* ClientBuffer(HWND window);
+// While a recording is set, every device context of the window's client area also records what
+// it draws there (erasing included): a vector picture of the client area. Null ends it.
+void RecordClientDrawing(HWND window, std::shared_ptr<gdi::VectorRecording> recording);
 
 // ---- Geometry, visibility, text, focus ---------------------------------------------------
 

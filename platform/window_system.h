@@ -18,6 +18,10 @@
 #include "platform/resources.h"
 #include "platform/window.h"
 
+namespace gdi {
+class VectorRecording;
+}
+
 namespace win::detail {
 
 // What a window is, for the layer's built-in behaviour and for the backends' views.
@@ -70,6 +74,7 @@ struct Window {
   std::vector<HWND> children;  // in creation order
 
   std::shared_ptr<gdi::PixelBuffer> client;
+  std::shared_ptr<gdi::VectorRecording> recording;  // RecordClientDrawing
   // Set while the whole client buffer is this one colour because nothing has drawn into it
   // since it was made: erasing it with that colour again would only rewrite every pixel.
   std::optional<gdi::ColorRef> clientPlain;

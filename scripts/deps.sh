@@ -9,7 +9,7 @@ packages=(
   g++ cmake ninja-build pkg-config make
   clang libclang-rt-14-dev
   # libraries
-  qt6-base-dev libgl-dev libfreetype-dev libfontconfig-dev libpng-dev zlib1g-dev
+  qt6-base-dev qt6-svg-dev libgl-dev libfreetype-dev libfontconfig-dev libpng-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   # fonts the drawing layer maps faces to
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
@@ -24,6 +24,8 @@ packages=(
   dpkg-dev file desktop-file-utils lintian appstream man-db
   # the printing test's private CUPS scheduler, its PDF queue, and pdfinfo to check the output
   cups printer-driver-cups-pdf poppler-utils
+  # vector pages rasterised for comparison with the window's pixels (SVG)
+  librsvg2-bin
   # PCX files made and read by other programs (image tests and benchmark); the clipboard as
   # other programs see it
   netpbm imagemagick xclip

@@ -31,11 +31,45 @@ class MonochromeSubstitution {
   std::array<PaletteIndex, 11> colorSlots_;
 };
 
+// A black-and-white print has the printer print black ink: colour 4 of the substitution (dark
+// red) and every other colour but white come out black, as on the monochrome printer the
+// substitution was made for; patterns stay patterns.
+class BlackInk {
+ public:
+  explicit BlackInk(gdi::DeviceContext& dc) : dc_(dc), was_(dc.BlackInk()) {
+    dc_.SetBlackInk(true);
+  }
+  ~BlackInk() { dc_.SetBlackInk(was_); }
+  BlackInk(const BlackInk&) = delete;
+  BlackInk& operator=(const BlackInk&) = delete;
+
+ private:
+  gdi::DeviceContext& dc_;
+  bool was_;
+};
+
 void DrawForPrint(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& rect,
                   DisplayState drawId, const GraphColors& colors) {
   BrushSet brushes;
   if (UsesFillBrushes(drawId)) MakeFillBrushes(doc, brushes);
   DrawGraphOfKind(doc, dc, rect, brushes, drawId, colors);
+}
+
+// The surface is computed on at most 1024 x 1024 device pixels (its horizons): on a page it
+// gets the window's proportions within that, centred across the page, its title over it.
+gdi::Rect G3DOnPage(const GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& page) {
+  constexpr int kLargest = 1024;
+  int width = std::min(page.Width(), kLargest);
+  int height = std::min(page.Height(), kLargest);
+  if (doc.printClientWidth > 0 && doc.printClientHeight > 0) {
+    const double aspect = static_cast<double>(doc.printClientHeight) / doc.printClientWidth;
+    if (width * aspect <= height)
+      height = static_cast<int>(width * aspect);
+    else
+      width = static_cast<int>(height / aspect);
+  }
+  gdi::SetViewportOrg(dc, (page.Width() - width) / 2, 0);
+  return gdi::Rect{0, 0, width, height};
 }
 
 }  // namespace
@@ -48,9 +82,11 @@ void PrintDispatch(GraphDocument& doc, gdi::DeviceContext& dc, gdi::Rect rect,
   if (doc.printPhase == 2 && doc.printType == kPrintDirect) {
     rect.left = 0;
     rect.top = 0;
+    if (kind->kind == GraphKind::kG3D) rect = G3DOnPage(doc, dc, rect);
   }
   if (doc.printMono == 1) {
     MonochromeSubstitution mono(doc);
+    const BlackInk ink(dc);
     DrawForPrint(doc, dc, rect, drawId, GraphColors{4, 4, 15, 4});
   } else {
     DrawForPrint(doc, dc, rect, drawId, ScreenColors(doc));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/gdi/raster.h"
+#include "platform/gdi/vector_emit.h"
 
 namespace gdi {
 
@@ -93,17 +94,21 @@ bool PatBlt(DeviceContext& dc, int x, int y, int width, int height, RasterOp rop
   brush.paintGaps = true;
   if (index == 0xF0) {
     raster::FillRect(*surface, c, brush);
+    if (!c.IsEmpty()) vector::RecordFill(*surface, VectorPath().AddRect(c), brush);
     return true;
   }
   const PatternSource pattern{brush};
-  const bool mono = surface->monochrome;
+  // Black ink turns what the transfer leaves black too, as on a monochrome surface.
+  const bool deviceColors = surface->monochrome || dc.BlackInk();
   for (int yy = c.top; yy < c.bottom; ++yy) {
     ColorRef* row = &surface->pixels.At(0, yy);
     for (int xx = c.left; xx < c.right; ++xx) {
       ColorRef v = ApplyRop(rop, pattern.At(xx, yy), 0, row[xx]);
-      row[xx] = mono ? dc.DeviceColor(v) : v;
+      row[xx] = deviceColors ? dc.DeviceColor(v) : v;
     }
   }
+  // The result depends on what was there: on a vector device it goes as the pixels it left.
+  vector::RecordPixels(*surface, c);
   return true;
 }
 
@@ -155,7 +160,7 @@ bool StretchBlt(DeviceContext& dst, int x, int y, int width, int height, const D
             offset.y;
       if (syy < 0 || syy >= sp->Height()) continue;
     }
-    if (index == 0xCC && sameSize && !convert) {
+    if (index == 0xCC && sameSize && !convert && !dst.BlackInk()) {
       // Plain copy of one row: the common case of window capture and image drawing.
       const int sx0 = sr.left + (c.left - dr.left) - offset.x;
       const int a = std::max(c.left, c.left - sx0);
@@ -181,9 +186,10 @@ bool StretchBlt(DeviceContext& dst, int x, int y, int width, int height, const D
         }
       }
       const ColorRef v = ApplyRop(rop, pattern.At(xx, yy), s, row[xx]);
-      row[xx] = dstMono ? dst.DeviceColor(v) : v;
+      row[xx] = dstMono || dst.BlackInk() ? dst.DeviceColor(v) : v;
     }
   }
+  vector::RecordPixels(*surface, c);
   return true;
 }
 

@@ -92,11 +92,12 @@ std::optional<Surface> DeviceContext::BeginPrimitive(const Rect& deviceBounds) {
   if (state_.clip) clip = clip.Intersected(*state_.clip);
   if (clip.IsEmpty()) return std::nullopt;
   if (!deviceBounds.IsEmpty() && deviceBounds.Intersected(clip).IsEmpty()) return std::nullopt;
-  return Surface{*target_, clip, IsMonochrome()};
+  return Surface{*target_, clip, IsMonochrome(), recording_};
 }
 
 ColorRef DeviceContext::DeviceColor(ColorRef c) const {
   c = ColorOnly(c);
+  if (blackInk_) return c == kWhite ? kWhite : kBlack;
   if (!IsMonochrome()) return c;
   const int sum = GetRValue(c) + GetGValue(c) + GetBValue(c);
   return sum >= 384 ? kWhite : kBlack;
@@ -266,11 +267,11 @@ int GetDeviceCaps(const DeviceContext& dc, int index) {
     case LOGPIXELSY:
       return c.logPixelsY;
     case BITSPIXEL:
-      return dc.IsMonochrome() ? 1 : c.bitsPixel;
+      return dc.IsMonochrome() || dc.BlackInk() ? 1 : c.bitsPixel;
     case PLANES:
       return 1;
     case NUMCOLORS:
-      return dc.IsMonochrome() ? 2 : c.numColors;
+      return dc.IsMonochrome() || dc.BlackInk() ? 2 : c.numColors;
     case SIZEPALETTE:
       return dc.IsMonochrome() ? 0 : c.sizePalette;
     case NUMRESERVED:

@@ -3,6 +3,7 @@
 // a window's client buffer that the context does not own, a memory context drawing into the
 // bitmap selected into it, and a printer page that the context owns. Drawing operations are
 // free functions named as the program calls them (lines.h, shapes.h, text.h, blit.h, dib.h).
+// Any kind may also record what it draws as vectors (vector_recording.h) for a vector device.
 
 #include <cstdint>
 #include <memory>
@@ -16,6 +17,8 @@
 #include "platform/gdi/pixel_buffer.h"
 
 namespace gdi {
+
+class VectorRecording;
 
 // What GetDeviceCaps reports. A resolution of 0 means "the size of the target buffer".
 struct DeviceCaps {
@@ -58,6 +61,7 @@ struct Surface {
   PixelBuffer& pixels;
   Rect clip;
   bool monochrome;
+  VectorRecording* recording = nullptr;  // where the primitive records itself, if anywhere
 };
 
 class DeviceContext {
@@ -104,8 +108,17 @@ class DeviceContext {
   // The shared start of every primitive: the area it may paint, or none when `deviceBounds`
   // misses it (an empty `deviceBounds` means "unknown extent").
   [[nodiscard]] std::optional<Surface> BeginPrimitive(const Rect& deviceBounds = Rect{});
-  // Colour as it lands on this target (monochrome targets keep black and white only).
+  // Colour as it lands on this target (monochrome targets keep black and white only; with
+  // black ink every colour but white is black).
   [[nodiscard]] ColorRef DeviceColor(ColorRef c) const;
+
+  // A vector device: every primitive also records its geometry here (not owned; null = none).
+  // The pixels are still painted, so flood fills and pixel reads see what was drawn.
+  void SetRecording(VectorRecording* recording) { recording_ = recording; }
+  [[nodiscard]] VectorRecording* Recording() const { return recording_; }
+  // A monochrome printer: every colour that is not white prints black, patterns stay patterns.
+  void SetBlackInk(bool on) { blackInk_ = on; }
+  [[nodiscard]] bool BlackInk() const { return blackInk_; }
 
   GdiObject SelectBitmap(const Bitmap& bitmap);
   // Working storage of the flood fill, kept between fills of this context.
@@ -123,6 +136,8 @@ class DeviceContext {
   DeviceCaps caps_;
   State state_;
   std::optional<Rect> systemClip_;
+  VectorRecording* recording_ = nullptr;
+  bool blackInk_ = false;
   std::vector<State> saved_;
   std::vector<std::uint32_t> fillScratch_;
   std::uint32_t fillGeneration_ = 0;

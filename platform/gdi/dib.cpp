@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/gdi/blit.h"
+#include "platform/gdi/vector_emit.h"
 
 namespace gdi {
 
@@ -415,6 +416,25 @@ int StretchDIBits(DeviceContext& dc, int xDst, int yDst, int widthDst, int heigh
       const ColorRef s = ReadPixel(row, sx, layout->bitCount, table);
       const ColorRef v = copy ? s : ApplyRop(rop, kBlack, s, out[x]);
       out[x] = dc.DeviceColor(v);
+    }
+  }
+  if (surface->recording) {
+    if (copy) {
+      // A picture stays at its own resolution on a vector device; the writer scales it.
+      PixelBuffer source(widthSrc, heightSrc);
+      for (int y = 0; y < heightSrc; ++y) {
+        const int sy = srcTop + y;
+        if (sy < 0 || sy >= layout->height) continue;
+        const std::uint8_t* row = bits.data() + layout->RowOffset(sy);
+        for (int x = 0; x < widthSrc; ++x) {
+          const int sx = xSrc + x;
+          if (sx >= 0 && sx < layout->width)
+            source.At(x, y) = dc.DeviceColor(ReadPixel(row, sx, layout->bitCount, table));
+        }
+      }
+      vector::RecordImage(*surface, std::move(source), dr);
+    } else {
+      vector::RecordPixels(*surface, c);
     }
   }
   return heightSrc;

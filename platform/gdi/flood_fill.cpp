@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/gdi/raster.h"
+#include "platform/gdi/vector_emit.h"
 
 namespace gdi {
 
@@ -46,6 +47,8 @@ bool Fill(DeviceContext& dc, int x, int y, ColorRef color, bool surfaceMode) {
     return surfaceMode ? match : !match;
   };
 
+  // On a vector device the filled pixels become one shape: a flood fill has no vector form.
+  std::vector<PixelRun> runs;
   std::vector<Point> stack{seed};
   while (!stack.empty()) {
     const Point p = stack.back();
@@ -66,7 +69,9 @@ bool Fill(DeviceContext& dc, int x, int y, ColorRef color, bool surfaceMode) {
       }
     }
     raster::FillSpan(s, p.y, left, right + 1, brush);
+    if (s.recording) runs.push_back(PixelRun{p.y, left, right + 1});
   }
+  if (!runs.empty()) vector::RecordFill(s, PathOfRuns(runs), brush);
   return true;
 }
 

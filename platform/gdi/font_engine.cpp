@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -102,6 +103,25 @@ std::shared_ptr<const FontFace> LoadStockFontFace(StockFontId id) {
   std::lock_guard guard(lock);
   auto& face = faces.at(static_cast<std::size_t>(id));
   if (!face) face = BuildRasterFace(StockRequest(id));
+  return face;
+}
+
+std::shared_ptr<const FontFace> LoadStockFontFace(StockFontId id, int dpi) {
+  if (dpi <= 0 || dpi == kScreenDpi) return LoadStockFontFace(id);
+  static std::mutex lock;
+  static std::map<std::pair<StockFontId, int>, std::shared_ptr<const FontFace>> faces;
+  std::lock_guard guard(lock);
+  auto& face = faces[{id, dpi}];
+  if (face) return face;
+  FaceRequest want = StockRequest(id);
+  const auto scaled = [dpi](int pixels) {
+    return static_cast<int>(std::lround(static_cast<double>(pixels) * dpi / kScreenDpi));
+  };
+  want.height = std::clamp(scaled(want.height), -kMaxFontPixels, kMaxFontPixels);
+  want.forcedAdvance = scaled(want.forcedAdvance);
+  want.forcedHeight = std::min(scaled(want.forcedHeight), kMaxFontPixels);
+  want.forcedAveCharWidth = scaled(want.forcedAveCharWidth);
+  face = BuildRasterFace(want);
   return face;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,37 @@ struct GlyphBitmap {
   std::vector<std::uint8_t> bits;
 };
 
+// A font file at one size: how a device that keeps text as text draws a face's glyphs.
+struct OutlineFont {
+  std::string family;  // the fontconfig family the file was found by
+  std::string file;
+  int faceIndex = 0;
+  int xPixels = 0;  // em size across and down
+  int yPixels = 0;
+  bool bold = false;  // the style asked for (synthesised where the file lacks it)
+  bool italic = false;
+  friend bool operator==(const OutlineFont&, const OutlineFont&) = default;
+};
+
+// One character code as text: the font (an index into OutlineFonts(); -1 when the code has no
+// outline and only its glyph bitmap shows it), the Unicode character, and how far right of the
+// pen position the glyph sits (a glyph borrowed into a fixed cell is centred in it).
+struct OutlineGlyph {
+  int font = -1;
+  char32_t character = 0;
+  int offset = 0;
+};
+
+// The lines a face draws into its glyphs (rows below the baseline, negative above it).
+struct StyleLines {
+  bool underline = false;
+  int underlineRow = 0;
+  int underlineThickness = 0;
+  bool strikeOut = false;
+  int strikeRow = 0;
+  int strikeThickness = 0;
+};
+
 class FontFace {
  public:
   virtual ~FontFace() = default;
@@ -63,10 +95,18 @@ class FontFace {
   [[nodiscard]] virtual const GlyphBitmap& Glyph(std::uint8_t code) const = 0;
   // Sum of advances; agrees with what drawing the text paints.
   [[nodiscard]] virtual int TextWidth(std::string_view text) const = 0;
+  // For vector devices; a face without font files (a test face) has none and no lines.
+  [[nodiscard]] virtual std::span<const OutlineFont> OutlineFonts() const { return {}; }
+  [[nodiscard]] virtual OutlineGlyph Outline(std::uint8_t /*code*/) const { return {}; }
+  [[nodiscard]] virtual StyleLines Lines() const { return {}; }
 };
 
 // Faces are shared and cached; the same request returns the same face.
 [[nodiscard]] std::shared_ptr<const FontFace> LoadFontFace(const LogFont& request);
 [[nodiscard]] std::shared_ptr<const FontFace> LoadStockFontFace(StockFontId id);
+// The stock face for a device of `dpi` dots per inch: the screen's face (96 dpi) at the same
+// point size, so a printer's stock text has the size the screen's has.
+[[nodiscard]] std::shared_ptr<const FontFace> LoadStockFontFace(StockFontId id, int dpi);
+constexpr int kScreenDpi = 96;
 
 }  // namespace gdi

@@ -82,6 +82,24 @@ class RasterFace final : public FontFace {
     ResolveCharacters();
     if (want_.width > 0 && want_.forcedAdvance == 0) ScaleToWidth();
     FillMetrics();
+    for (std::size_t i = 0; i < files_.size(); ++i)
+      outlineFonts_.push_back(OutlineFont{fileFamilies_[i], files_[i].path, files_[i].index,
+                                          xPpem_, yPpem_,
+                                          want_.bold || want_.family.forceBold,
+                                          want_.italic || want_.family.forceItalic});
+  }
+
+  std::span<const OutlineFont> OutlineFonts() const override { return outlineFonts_; }
+
+  OutlineGlyph Outline(std::uint8_t code) const override {
+    if (shape_[code] != Shape::Outline) return {};
+    return OutlineGlyph{source_[code], ToUnicode(want_.family.codePage, code),
+                        (advances_[code] - naturalAdvances_[code]) / 2};
+  }
+
+  StyleLines Lines() const override {
+    return StyleLines{want_.underline, underlineRow_, underlineThickness_,
+                      want_.strikeOut, strikeRow_,    strikeThickness_};
   }
 
   const TextMetrics& Metrics() const override {
@@ -124,6 +142,8 @@ class RasterFace final : public FontFace {
       if (firstPath.empty()) firstPath = file->path;
       sources_.push_back(
           GlyphSource{std::move(face), bold && !file->bold, italic && !file->italic});
+      files_.push_back(*file);
+      fileFamilies_.push_back(*family);
     }
   }
 
@@ -374,6 +394,9 @@ class RasterFace final : public FontFace {
 
   FaceRequest want_;
   std::vector<GlyphSource> sources_;
+  std::vector<FontFile> files_;  // beside sources_
+  std::vector<std::string> fileFamilies_;
+  std::vector<OutlineFont> outlineFonts_;
   DesignMetrics design_;
   int xPpem_ = 1;
   int yPpem_ = 1;

@@ -15,3 +15,4 @@
 #include "platform/gdi/png_writer.h"
 #include "platform/gdi/shapes.h"
 #include "platform/gdi/text.h"
+#include "platform/gdi/vector_recording.h"

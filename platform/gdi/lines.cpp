@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/gdi/raster.h"
+#include "platform/gdi/vector_emit.h"
 
 namespace gdi {
 
@@ -20,6 +21,8 @@ bool LineTo(DeviceContext& dc, int x, int y) {
   auto surface = dc.BeginPrimitive();
   if (!surface) return true;
   const raster::PenPaint pen = raster::PenFor(dc);
+  vector::RecordStroke(*surface, VectorPath().MoveTo(vector::Centre(from)).LineTo(vector::Centre(to)),
+                       pen, s.penStylePhase);
   raster::DrawLine(*surface, pen, from, to, pen.width > 1, s.penStylePhase);
   return true;
 }
@@ -29,6 +32,13 @@ bool Polyline(DeviceContext& dc, std::span<const Point> points) {
   auto surface = dc.BeginPrimitive();
   if (!surface) return true;
   const raster::PenPaint pen = raster::PenFor(dc);
+  if (surface->recording) {
+    VectorPath path;
+    path.MoveTo(vector::Centre(dc.ToDevice(points[0])));
+    for (std::size_t i = 1; i < points.size(); ++i)
+      path.LineTo(vector::Centre(dc.ToDevice(points[i])));
+    vector::RecordStroke(*surface, std::move(path), pen);
+  }
   int phase = 0;
   for (std::size_t i = 1; i < points.size(); ++i)
     raster::DrawLine(*surface, pen, dc.ToDevice(points[i - 1]), dc.ToDevice(points[i]),
@@ -42,6 +52,8 @@ ColorRef SetPixel(DeviceContext& dc, int x, int y, ColorRef color) {
   if (!surface || !surface->clip.Contains(p)) return CLR_INVALID;
   const ColorRef c = dc.DeviceColor(color);
   surface->pixels.At(p.x, p.y) = c;
+  vector::RecordFill(*surface, VectorPath().AddRect(Rect{p.x, p.y, p.x + 1, p.y + 1}),
+                     raster::SolidPaint(c));
   return c;
 }
 

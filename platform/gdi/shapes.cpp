@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <climits>
+#include <numbers>
 #include <cmath>
 #include <utility>
 #include <vector>
 
 #include "platform/gdi/ellipse_raster.h"
 #include "platform/gdi/raster.h"
+#include "platform/gdi/vector_emit.h"
 
 namespace gdi {
 
@@ -94,6 +96,36 @@ void FillInside(Surface& s, const raster::BrushPaint& brush, const raster::Ellip
   }
 }
 
+// The parametric angle, in degrees, of the outline point in direction (dx, dy) (y upward).
+double ParametricDegrees(const raster::EllipseShape& e, double dx, double dy) {
+  const double rx = std::max(e.rx, 0.5), ry = std::max(e.ry, 0.5);
+  return std::atan2(dy / ry, dx / rx) * 180.0 / std::numbers::pi;
+}
+
+// The elliptic shape as a vector outline: the ellipse through the centres of its extreme
+// pixels, a wedge of it for pies, an open curve for arcs.
+VectorPath EllipticPath(const raster::EllipseShape& e, const Wedge& w, bool outlineOnly,
+                        bool pie) {
+  const RectF box{e.box.left + 0.5, e.box.top + 0.5, e.box.right - 0.5, e.box.bottom - 0.5};
+  const double cx = e.cx + 0.5, cy = e.cy + 0.5;
+  double start = 0, sweep = 360;
+  if (!w.full && (pie || outlineOnly)) {
+    start = ParametricDegrees(e, w.sx, w.sy);
+    sweep = std::fmod(ParametricDegrees(e, w.ex, w.ey) - start + 720.0, 360.0);
+    if (sweep <= 0) sweep = 360;
+  }
+  const double a = start * std::numbers::pi / 180.0;
+  const PointF first{cx + e.rx * std::cos(a), cy - e.ry * std::sin(a)};
+  VectorPath path;
+  if (pie) {
+    path.MoveTo({cx, cy}).ArcTo(box, start, sweep).Close();
+  } else {
+    path.MoveTo(first).ArcTo(box, start, sweep);
+    if (!outlineOnly) path.Close();
+  }
+  return path;
+}
+
 bool DrawEllipticShape(DeviceContext& dc, int left, int top, int right, int bottom, Point start,
                        Point end, bool outlineOnly, bool pie) {
   const Rect box = dc.ToDeviceRect(Rect{left, top, right, bottom}).Normalized();
@@ -104,6 +136,9 @@ bool DrawEllipticShape(DeviceContext& dc, int left, int top, int right, int bott
   const raster::EllipseShape e = raster::MakeEllipse(box);
   Wedge w;
   if (pie || outlineOnly) w = MakeWedge(e, dc.ToDevice(start), dc.ToDevice(end));
+  if (surface->recording)
+    vector::RecordShape(*surface, EllipticPath(e, w, outlineOnly, pie),
+                        outlineOnly ? raster::BrushPaint{} : raster::BrushFor(dc), pen);
   if (!outlineOnly) FillInside(*surface, raster::BrushFor(dc), e, w);
   StrokeOutline(*surface, pen, e, w);
   if (pie && pen.visible) {
@@ -126,8 +161,16 @@ bool Rectangle(DeviceContext& dc, int left, int top, int right, int bottom) {
   const raster::BrushPaint brush = raster::BrushFor(dc);
   if (!pen.visible) {
     // Without an outline the inside still stops one pixel short of right and bottom.
-    raster::FillRect(*surface, Rect{r.left, r.top, r.right - 1, r.bottom - 1}, brush);
+    const Rect inside{r.left, r.top, r.right - 1, r.bottom - 1};
+    raster::FillRect(*surface, inside, brush);
+    if (!inside.IsEmpty()) vector::RecordFill(*surface, VectorPath().AddRect(inside), brush);
     return true;
+  }
+  if (surface->recording) {
+    const double l = r.left + 0.5, t = r.top + 0.5, rt = r.right - 0.5, b = r.bottom - 0.5;
+    vector::RecordShape(*surface,
+                        VectorPath().MoveTo({l, t}).LineTo({rt, t}).LineTo({rt, b}).LineTo({l, b}).Close(),
+                        brush, pen);
   }
   raster::FillRect(*surface, Rect{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, brush);
   const Point corners[4] = {
@@ -166,6 +209,15 @@ bool Polygon(DeviceContext& dc, std::span<const Point> points) {
                                         bounds.right + pen.width, bounds.bottom + pen.width});
   if (!surface) return true;
   const raster::BrushPaint brush = raster::BrushFor(dc);
+  if (surface->recording) {
+    VectorPath path;
+    path.MoveTo(vector::Centre(p[0]));
+    for (std::size_t i = 1; i < p.size(); ++i) path.LineTo(vector::Centre(p[i]));
+    path.Close();
+    vector::RecordShape(*surface, std::move(path), brush, pen, 0,
+                        dc.GetState().polyFillMode == WINDING ? FillRule::Winding
+                                                              : FillRule::EvenOdd);
+  }
   if (brush.kind != BrushKind::Null) {
     // Scan rows through pixel centres; an edge covers rows [min y, max y).
     const bool winding = dc.GetState().polyFillMode == WINDING;
@@ -208,6 +260,8 @@ int FillRect(DeviceContext& dc, const Rect& rect, const Brush& brush) {
   const raster::BrushPaint paint = raster::BrushFor(dc);
   s.brush = previous;
   raster::FillRect(*surface, r, paint);
+  const Rect inside = r.Intersected(surface->clip);
+  if (!inside.IsEmpty()) vector::RecordFill(*surface, VectorPath().AddRect(r), paint);
   return 1;
 }
 

@@ -1,9 +1,12 @@
 #include "platform/gdi/text.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "platform/gdi/font_raster_face.h"
 #include "platform/gdi/raster.h"
+#include "platform/gdi/vector_emit.h"
 
 namespace gdi {
 
@@ -14,11 +17,72 @@ const FontData& SelectedFont(const DeviceContext& dc) {
   return f ? *f : *GetStockObject(SYSTEM_FONT).AsFont();
 }
 
+// Stock fonts on a printer are the screen's at the same point size (their faces are cached
+// for good, so the reference stays valid).
+const FontFace& SelectedFace(const DeviceContext& dc) {
+  const FontData& font = SelectedFont(dc);
+  const DeviceCaps& caps = dc.Caps();
+  if (font.stock && caps.technology == DT_RASPRINTER && caps.logPixelsY != kScreenDpi)
+    return *LoadStockFontFace(*font.stock, caps.logPixelsY);
+  return font.Face();
+}
+
+// The text on a vector device: characters with outlines as text, the rest (boxes, faces
+// without font files) as the shapes of their glyph pixels, and the face's lines as bars.
+void RecordGlyphs(const Surface& s, const FontFace& face, std::string_view text, int left,
+                  int baseline, ColorRef ink) {
+  TextOp op;
+  op.fonts.assign(face.OutlineFonts().begin(), face.OutlineFonts().end());
+  op.baseline = baseline;
+  op.color = ink;
+  op.clip = s.clip;
+  std::vector<PixelRun> bitmapRuns;
+  int penX = left;
+  for (const char ch : text) {
+    const auto code = static_cast<std::uint8_t>(ch);
+    const OutlineGlyph outline = face.Outline(code);
+    const GlyphBitmap& g = face.Glyph(code);
+    if (outline.font >= 0 && outline.font < static_cast<int>(op.fonts.size())) {
+      op.glyphs.push_back(TextGlyph{outline.character, static_cast<double>(penX + outline.offset),
+                                    outline.font});
+    } else {
+      for (int y = 0; y < g.height; ++y)
+        for (int x = 0; x < g.width;) {
+          const std::uint8_t* row = g.bits.data() + static_cast<std::size_t>(y) * g.width;
+          if (!row[x]) {
+            ++x;
+            continue;
+          }
+          const int start = x;
+          while (x < g.width && row[x]) ++x;
+          const int gx = penX + g.left, gy = baseline - g.top;
+          bitmapRuns.push_back(PixelRun{gy + y, gx + start, gx + x});
+        }
+    }
+    penX += g.advance;
+  }
+  const raster::BrushPaint paint = raster::SolidPaint(ink);
+  if (!op.glyphs.empty()) s.recording->Add(std::move(op));
+  if (!bitmapRuns.empty()) vector::RecordFill(s, PathOfRuns(bitmapRuns), paint);
+  const StyleLines lines = face.Lines();
+  const int width = penX - left;
+  if (lines.underline)
+    vector::RecordFill(s, VectorPath().AddRect(Rect{left, baseline + lines.underlineRow, penX,
+                                                    baseline + lines.underlineRow +
+                                                        lines.underlineThickness}),
+                       paint);
+  if (lines.strikeOut && width > 0)
+    vector::RecordFill(s, VectorPath().AddRect(Rect{left, baseline + lines.strikeRow, penX,
+                                                    baseline + lines.strikeRow +
+                                                        lines.strikeThickness}),
+                       paint);
+}
+
 bool DrawText(DeviceContext& dc, int x, int y, unsigned options, const Rect* rect,
               std::string_view text) {
   State& s = dc.GetState();
   const FontData& font = SelectedFont(dc);
-  const FontFace& face = font.Face();
+  const FontFace& face = SelectedFace(dc);
   const TextMetrics& tm = CellMetrics(face);
   const bool updateCp = (s.textAlign & TA_UPDATECP) != 0;
   const Point ref = dc.ToDevice(updateCp ? s.currentPosition : Point{x, y});
@@ -58,16 +122,23 @@ bool DrawText(DeviceContext& dc, int x, int y, unsigned options, const Rect* rec
   if (rect) deviceRect = dc.ToDeviceRect(*rect).Normalized();
   auto surface = dc.BeginPrimitive();
   if (!surface) return true;
-  if ((options & ETO_OPAQUE) && rect)
-    raster::FillRect(*surface, deviceRect, raster::SolidPaint(dc.DeviceColor(s.bkColor)));
+  if ((options & ETO_OPAQUE) && rect) {
+    const raster::BrushPaint back = raster::SolidPaint(dc.DeviceColor(s.bkColor));
+    raster::FillRect(*surface, deviceRect, back);
+    if (!deviceRect.IsEmpty()) vector::RecordFill(*surface, VectorPath().AddRect(deviceRect), back);
+  }
   if ((options & ETO_CLIPPED) && rect) {
     surface->clip = surface->clip.Intersected(deviceRect);
     if (surface->clip.IsEmpty()) return true;
   }
-  if (s.bkMode == OPAQUE)
-    raster::FillRect(*surface, cell, raster::SolidPaint(dc.DeviceColor(s.bkColor)));
+  if (s.bkMode == OPAQUE) {
+    const raster::BrushPaint back = raster::SolidPaint(dc.DeviceColor(s.bkColor));
+    raster::FillRect(*surface, cell, back);
+    if (!cell.IsEmpty()) vector::RecordFill(*surface, VectorPath().AddRect(cell), back);
+  }
 
   const ColorRef ink = dc.DeviceColor(s.textColor);
+  if (surface->recording) RecordGlyphs(*surface, face, text, left, baseline, ink);
   const Rect clip = surface->clip;
   PixelBuffer& px = surface->pixels;
   int penX = left;
@@ -86,8 +157,9 @@ bool DrawText(DeviceContext& dc, int x, int y, unsigned options, const Rect* rec
   }
   const int thickness = std::max(1, tm.tmHeight / 16);
   auto rule = [&](int top) {
-    raster::FillRect(*surface, Rect{left, top, left + width, top + thickness},
-                     raster::SolidPaint(ink));
+    const Rect bar{left, top, left + width, top + thickness};
+    raster::FillRect(*surface, bar, raster::SolidPaint(ink));
+    if (!bar.IsEmpty()) vector::RecordFill(*surface, VectorPath().AddRect(bar), raster::SolidPaint(ink));
   };
   // Faces that report the style draw the lines into their glyphs themselves.
   if (font.request.underline && !tm.tmUnderlined) rule(baseline + std::max(1, tm.tmDescent / 2));
@@ -107,12 +179,12 @@ bool ExtTextOut(DeviceContext& dc, int x, int y, unsigned options, const Rect* r
 }
 
 bool GetTextMetrics(const DeviceContext& dc, TextMetrics& out) {
-  out = SelectedFont(dc).Face().Metrics();
+  out = SelectedFace(dc).Metrics();
   return true;
 }
 
 Size GetTextExtent(const DeviceContext& dc, std::string_view text) {
-  const FontFace& face = SelectedFont(dc).Face();
+  const FontFace& face = SelectedFace(dc);
   return Size{face.TextWidth(text), CellMetrics(face).tmHeight};
 }
 

@@ -40,6 +40,7 @@
 #include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_print_drivers.h"
+#include "platform/qt/qt_printer_setup.h"
 #include "platform/qt/qt_widgets.h"
 #include "platform/window_system.h"
 
@@ -211,6 +212,7 @@ class QtBackend final : public Backend {
     EndPolling();
     return RunPrinterSetupDialog(ParentFor(owner), device, driver, port);
   }
+  bool ChoosesPrintersFromNothing() override { return true; }
 
   void WindowCreated(HWND h) override { Sync(h); }
   void WindowChanged(HWND h) override { Sync(h); }

@@ -7,10 +7,11 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QPrintDialog>
 #include <QPrinterInfo>
 
 #include "platform/files.h"
+#include "platform/qt/print_paper.h"
+#include "platform/vector/vector_painter.h"
 
 namespace win::qt {
 namespace {
@@ -36,9 +37,14 @@ void DrawPage(QPainter& painter, const gdi::PixelBuffer& page, const QRect& targ
 class PdfDriver final : public PrintDriver {
  public:
   explicit PdfDriver(std::string path) : path_(std::move(path)) {
-    const PageFormat f = DefaultPageFormat(kDpi);
-    format_ = f;
-    letter_ = f.height == kDpi * 11;
+    const PaperChoice paper = ReadPaperChoice();
+    // What a printer that prints the file can be expected to reach.
+    const double m = kDefaultMarginMillimetres;
+    layout_ = QPageLayout(QPageSize(paper.size), paper.orientation, QMarginsF(m, m, m, m),
+                          QPageLayout::Millimeter);
+    // The page is the printable area inside the margins.
+    const QRect printable = layout_.paintRectPixels(kDpi);
+    format_ = PageFormat{printable.width(), printable.height(), kDpi, kDpi};
   }
 
   PageFormat Format() const override { return format_; }
@@ -58,8 +64,7 @@ class PdfDriver final : public PrintDriver {
     writer_->setResolution(kDpi);
     writer_->setTitle(FromBytes(name));
     writer_->setCreator(QStringLiteral("VORTELIN"));
-    writer_->setPageLayout(QPageLayout(QPageSize(letter_ ? QPageSize::Letter : QPageSize::A4),
-                                       QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    writer_->setPageLayout(layout_);
     pages_ = 0;
     return true;
   }
@@ -72,7 +77,22 @@ class PdfDriver final : public PrintDriver {
       return false;
     }
     ++pages_;
-    DrawPage(painter_, page, QRect(0, 0, writer_->width(), writer_->height()));
+    DrawPage(painter_, page, QRect(0, 0, format_.width, format_.height));
+    return keepGoing();
+  }
+
+  bool TakesVectors() const override { return true; }
+
+  bool SendVectorPage(const gdi::VectorRecording& page, const gdi::PixelBuffer&,
+                      const std::function<bool()>& keepGoing) override {
+    if (!writer_ || !keepGoing()) return false;
+    if (pages_ == 0) {
+      if (!painter_.begin(writer_.get())) return false;
+    } else if (!writer_->newPage()) {
+      return false;
+    }
+    ++pages_;
+    vector_output::PaintRecording(painter_, page, vector_output::TextMode::Glyphs);
     return keepGoing();
   }
 
@@ -104,7 +124,7 @@ class PdfDriver final : public PrintDriver {
   std::string path_;
   std::unique_ptr<ReplacingFile> file_;
   PageFormat format_;
-  bool letter_ = false;
+  QPageLayout layout_;
   QByteArray bytes_;
   std::unique_ptr<QBuffer> buffer_;
   std::unique_ptr<QPdfWriter> writer_;
@@ -115,9 +135,14 @@ class PdfDriver final : public PrintDriver {
 class CupsDriver final : public PrintDriver {
  public:
   explicit CupsDriver(const QPrinterInfo& info) : printer_(info, QPrinter::HighResolution) {
-    printer_.setFullPage(true);
+    const PaperChoice paper = ReadPaperChoice();
     printer_.setResolution(kDpi);
-    const QRect page = printer_.pageLayout().fullRectPixels(printer_.resolution());
+    printer_.setPageSize(QPageSize(paper.size));
+    printer_.setPageOrientation(paper.orientation);
+    printer_.setCopyCount(paper.copies);
+    // The page is the area the printer can print (its margins), so nothing is cut.
+    printer_.setFullPage(false);
+    const QRect page = printer_.pageLayout().paintRectPixels(printer_.resolution());
     format_ = PageFormat{page.width(), page.height(), printer_.resolution(), printer_.resolution()};
   }
 
@@ -138,6 +163,22 @@ class CupsDriver final : public PrintDriver {
     }
     ++pages_;
     DrawPage(painter_, page, QRect(0, 0, format_.width, format_.height));
+    return keepGoing();
+  }
+
+  // The printer gets vector pages and rasterises them at its own resolution.
+  bool TakesVectors() const override { return true; }
+
+  bool SendVectorPage(const gdi::VectorRecording& page, const gdi::PixelBuffer&,
+                      const std::function<bool()>& keepGoing) override {
+    if (!keepGoing()) return false;
+    if (pages_ == 0) {
+      if (!painter_.begin(&printer_)) return false;
+    } else if (!printer_.newPage()) {
+      return false;
+    }
+    ++pages_;
+    vector_output::PaintRecording(painter_, page, vector_output::TextMode::Glyphs);
     return keepGoing();
   }
 
@@ -186,29 +227,6 @@ std::string DefaultCupsPrinter() {
   if (info.isNull()) return {};
   const std::string name = info.printerName().toLocal8Bit().toStdString();
   return name + ",cups," + name;
-}
-
-std::optional<PrinterChoice> RunPrinterSetupDialog(QWidget* parent, std::string_view device,
-                                                 std::string_view driver, std::string_view port) {
-  QPrinter printer;
-  if (driver == "pdf") {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(FromBytes(port));
-  } else {
-    const QPrinterInfo info = QPrinterInfo::printerInfo(FromBytes(device));
-    if (!info.isNull()) printer.setPrinterName(info.printerName());
-  }
-  QPrintDialog dialog(&printer, parent);
-  dialog.setWindowTitle(QStringLiteral("Printer Setup"));
-  dialog.setOptions(QAbstractPrintDialog::PrintToFile);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-    const std::string name = driver == "pdf" && !device.empty() ? std::string(device) : "PDF";
-    return PrinterChoice{name, "pdf", printer.outputFileName().toLocal8Bit().toStdString()};
-  }
-  const std::string queue = printer.printerName().toLocal8Bit().toStdString();
-  if (queue.empty()) return std::nullopt;
-  return PrinterChoice{queue, "cups", queue};
 }
 
 }  // namespace win::qt

@@ -1,17 +1,14 @@
 #pragma once
-// Print drivers through Qt: "pdf" (a PDF file at the port path, written by Qt's PDF writer,
-// each page the page's pixels at 300 dpi) and "cups" (a queue of the system's CUPS spooler,
-// named by the device part, printed through Qt Print Support). No Qt in this header.
+// Print drivers through Qt: "pdf" (a PDF file at the port path, written by Qt's PDF writer)
+// and "cups" (a queue of the system's CUPS spooler, named by the device part, printed through
+// Qt Print Support). Both take vector pages in 300 dpi device units (platform/vector). No Qt in this header.
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/backend.h"
 #include "platform/printer.h"
-
-class QWidget;
 
 namespace win::qt {
 
@@ -22,11 +19,5 @@ namespace win::qt {
                                                              std::string_view port);
 // The system's default CUPS queue as "queue,cups,queue", or empty text.
 [[nodiscard]] std::string DefaultCupsPrinter();
-// Qt's print dialog for the printer of the entry (a CUPS queue, or a PDF file); the printer
-// the user confirms.
-[[nodiscard]] std::optional<PrinterChoice> RunPrinterSetupDialog(QWidget* parent,
-                                                               std::string_view device,
-                                                               std::string_view driver,
-                                                               std::string_view port);
 
 }  // namespace win::qt

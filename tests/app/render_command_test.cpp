@@ -92,7 +92,7 @@ TEST_F(RenderCommand, ErrorsGiveTheProgramsMessageAndLeaveNoFile) {
       {"--graph bar --data missing.DAT -o out.png", 1, " Cannot Open File: missing.DAT"},
       {"--data bad.DAT -o out.pdf", 1, "Invalid Option [XYZ] Near Line #2"},
       {"--graph pie --data bad.DAT -o out.png", 1, "Wrong Graph Type!"},
-      {"--graph xy -o out.gif", 2, "must end in .png or .pdf"},
+      {"--graph xy -o out.gif", 2, "must end in .png, .pdf or .svg"},
       {"--graph xy", 2, "no output file"},
       {"--expr 1 --expr 2 --expr 3 --expr 4 --expr 5 -o out.png", 2, "at most four"},
       {"--graph g3d --expr x --expr y -o out.png", 2, "one expression"},

@@ -1,14 +1,13 @@
-// The files vortelin-render writes: PNG (indexed or RGB) and one-page PDF, each read back.
+// The files vortelin-render writes: PNG (indexed or RGB), read back (PDF and SVG: the vector
+// test).
 
 #include <gtest/gtest.h>
 #include <png.h>
-#include <zlib.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "app/pdf_page.h"
 #include "app/render_job.h"
 #include "platform/gdi/png_writer.h"
 
@@ -72,41 +71,6 @@ TEST(RenderFiles, PngHoldsEveryPixelIndexedOrNot) {
     EXPECT_TRUE(SamePixels(DecodePng(*png), pixels)) << c.width << "x" << c.height;
   }
   EXPECT_FALSE(gdi::EncodePng(gdi::PixelBuffer{}));
-}
-
-// The number after `key` in the text from `from`.
-std::size_t NumberAfter(const std::string& text, const std::string& key, std::size_t from = 0) {
-  const std::size_t at = text.find(key, from);
-  return at == std::string::npos ? 0 : std::stoul(text.substr(at + key.size()));
-}
-
-TEST(RenderFiles, PdfPageHoldsThePictureAndAValidIndex) {
-  const gdi::PixelBuffer pixels = Picture(123, 45, 64);
-  const std::optional<std::string> pdf = EncodePdfPage(pixels);
-  ASSERT_TRUE(pdf);
-  // Every object the index lists starts where the index says.
-  const std::size_t xref = NumberAfter(*pdf, "startxref\n");
-  ASSERT_EQ(pdf->compare(xref, 4, "xref"), 0);
-  const std::size_t objects = NumberAfter(*pdf, "xref\n0 ") - 1;
-  EXPECT_EQ(objects, 5u);
-  const std::size_t entries = pdf->find('\n', xref + 5) + 1;  // 20 bytes each, object 0 first
-  for (std::size_t k = 1; k <= objects; ++k) {
-    const std::size_t offset = std::stoul(pdf->substr(entries + 20 * k, 10));
-    EXPECT_EQ(pdf->substr(offset, std::to_string(k).size() + 6), std::to_string(k) + " 0 obj")
-        << k;
-  }
-  // The image stream inflates to the pixels.
-  EXPECT_EQ(NumberAfter(*pdf, "/Width "), 123u);
-  EXPECT_EQ(NumberAfter(*pdf, "/Height "), 45u);
-  const std::size_t length = NumberAfter(*pdf, "/FlateDecode /Length ");
-  const std::size_t stream = pdf->find("stream\n", pdf->find("/FlateDecode")) + 7;
-  std::vector<std::uint8_t> rgb(123 * 45 * 3);
-  uLongf size = rgb.size();
-  ASSERT_EQ(uncompress(rgb.data(), &size, reinterpret_cast<const Bytef*>(pdf->data() + stream),
-                       length),
-            Z_OK);
-  EXPECT_EQ(size, rgb.size());
-  EXPECT_TRUE(SamePixels(FromRgb(rgb.data(), 123, 45), pixels));
 }
 
 TEST(RenderFiles, JobLinesSplitLikeAShell) {

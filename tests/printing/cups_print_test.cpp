@@ -208,10 +208,13 @@ TEST_F(CupsPrintTest, DirectPrintAndScreenPrintArriveAsOnePagePdfs) {
             0)
       << ReadAll(root / "log/lpadmin.out");
 
-  static int argc = 1;
-  static char name[] = "cups_print_test";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication app(argc, argv);
+  // The application ends with the test, not among the exit handlers: the pages' fonts are
+  // application fonts, which its destructor removes through Qt's font cache, and that cache is
+  // gone by the time a static application would be destroyed.
+  int argc = 1;
+  char name[] = "cups_print_test";
+  char* argv[] = {name, nullptr};
+  const QGuiApplication app(argc, argv);
 
   win::SetProfilePath(fs::current_path() / "win.ini");
   ASSERT_TRUE(win::WriteProfileString("windows", "device", "vortelin-pdf,cups,vortelin-pdf"));

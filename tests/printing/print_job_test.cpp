@@ -162,7 +162,7 @@ TEST_F(PrintJobTest, DirectPrintDrawsEachGraphKindAgainOnThePage) {
       gdi::DeleteDC(reference);
       if (mono == 1) {
         for (gdi::ColorRef c : ColorsOf(pages[0]))
-          EXPECT_TRUE(c == PaletteColor(4) || c == PaletteColor(15)) << std::hex << c;
+          EXPECT_TRUE(c == gdi::kBlack || c == PaletteColor(15)) << std::hex << c;  // black ink
       }
       EXPECT_TRUE(win::IsWindowEnabled(Window()));
       EXPECT_EQ(doc().printPhase, 1);
@@ -187,7 +187,7 @@ TEST_F(PrintJobTest, ScreenPrintInBlackAndWhiteHappensAtTheNextPaint) {
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_EQ(InkBounds(pages[0]).IsEmpty(), false);
   for (gdi::ColorRef c : ColorsOf(pages[0]))
-    EXPECT_TRUE(c == PaletteColor(4) || c == PaletteColor(15)) << std::hex << c;
+    EXPECT_TRUE(c == gdi::kBlack || c == PaletteColor(15)) << std::hex << c;  // black ink
   EXPECT_EQ(NewBoxes(), std::vector<std::string>{});
   EXPECT_EQ(doc().printPaintCount, 1);
 }

@@ -71,7 +71,8 @@ TEST_F(ProgramTest, PrintInBlackAndWhiteDrawsInColour4AndPutsTheSettingsBack) {
     gdi::PixelBuffer page(640, 480, gdi::kWhite);
     gdi::DeviceContext dc(page);
     PrintDispatch(doc(), dc, gdi::Rect{0, 0, 640, 480}, printId);
-    EXPECT_EQ(ColorsOf(page), (std::set<gdi::ColorRef>{PaletteColor(4), PaletteColor(15)}));
+    // Colour 4 and white, printed in black ink.
+    EXPECT_EQ(ColorsOf(page), (std::set<gdi::ColorRef>{gdi::kBlack, PaletteColor(15)}));
     EXPECT_EQ(doc().fillStyle, kFillHatch);
     EXPECT_EQ(doc().colorSlots, slotsBefore);
   }
