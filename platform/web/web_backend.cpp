@@ -4,6 +4,7 @@
 #include "platform/web/web_backend.h"
 
 #include <emscripten.h>
+#include <sys/stat.h>
 
 #include <map>
 #include <memory>
@@ -210,6 +211,11 @@ class WebBackend final : public Backend {
 }  // namespace
 }  // namespace web
 
-void UseWebBackend() { InstallBackend(std::make_unique<web::WebBackend>()); }
+void UseWebBackend() {
+  // The page's C library starts with a umask of 0777 (its file system never applied one): the
+  // program's new files would get no permissions at all. 022 as on the desktop.
+  ::umask(022);
+  InstallBackend(std::make_unique<web::WebBackend>());
+}
 
 }  // namespace win

@@ -5,8 +5,9 @@
 browser_test.py WEB_DIR NATIVE_BUILD_DIR [SCREENSHOT_DIR]
 
 Compares the page with the desktop build's pictures: the start screen (drawn by
-tests/platform/web/start_screen_png of NATIVE_BUILD_DIR) and an F-2D graph (vortelin-render),
-pixel for pixel; checks the menu and a dialog, a syntax error's message box, and that the
+tests/platform/web/start_screen_png of NATIVE_BUILD_DIR), an F-2D graph and a bar graph from a
+data file handed to the page's file picker (vortelin-render), pixel for pixel; checks the menu
+and a dialog, a syntax error's message box, a save offered as a download, and that the
 configuration survives a reload. With SCREENSHOT_DIR, pictures of the page are saved there.
 """
 
@@ -16,6 +17,7 @@ import http.server
 import json
 import os
 import select
+import signal
 import struct
 import subprocess
 import sys
@@ -43,7 +45,7 @@ class Browser:
              "--disable-gpu", "--no-first-run", "--no-default-browser-check",
              "--user-data-dir=" + profile_dir, f"--window-size={width},{height}",
              "about:blank"],
-            pass_fds=(3, 4), preexec_fn=child_fds,
+            pass_fds=(3, 4), preexec_fn=child_fds, start_new_session=True,
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(to_browser_r)
         os.close(from_browser_w)
@@ -62,6 +64,12 @@ class Browser:
         except subprocess.TimeoutExpired:
             self.process.kill()
             self.process.wait()
+        # Chromium's helpers (renderer, GPU, zygote) are in the group started for it: none
+        # outlives the test.
+        try:
+            os.killpg(self.process.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
         os.close(self._to_browser)
         os.close(self._from_browser)
 
@@ -94,7 +102,7 @@ class Browser:
                     raise RuntimeError(f"{method}: {answer['error']}")
                 return answer.get("result", {})
 
-    def open_page(self):
+    def open_page(self, downloads=None):
         targets = self.call("Target.getTargets", session=False)["targetInfos"]
         page = next(t for t in targets if t["type"] == "page")
         self.session = self.call("Target.attachToTarget",
@@ -102,6 +110,19 @@ class Browser:
                                  session=False)["sessionId"]
         self.call("Page.enable")
         self.call("Runtime.enable")
+        # Downloads land in the test's folder; the page counts as focused (the clipboard
+        # needs that), as a page the user works in is.
+        if downloads:
+            self.call("Browser.setDownloadBehavior",
+                  {"behavior": "allow", "downloadPath": downloads}, session=False)
+        self.call("Emulation.setFocusEmulationEnabled", {"enabled": True})
+
+    def set_input_files(self, element_expression, paths):
+        """Hands files to an <input type=file>, as the browser's file picker does."""
+        found = self.call("Runtime.evaluate", {"expression": element_expression})["result"]
+        if "objectId" not in found:
+            raise RuntimeError(f"no file input: {element_expression}")
+        self.call("DOM.setFileInputFiles", {"files": paths, "objectId": found["objectId"]})
 
     def evaluate(self, expression):
         result = self.call("Runtime.evaluate",
@@ -364,9 +385,7 @@ def test_syntax_error(browser, url, reference_tool, work, shots):
     if shots:
         browser.screenshot(os.path.join(shots, "syntax-error.png"))
     shown = browser.evaluate("document.querySelector('.messagebox .text').textContent")
-    render = os.path.join(os.path.dirname(reference_tool), "..", "..", "..", "app",
-                          "vortelin-render")
-    result = subprocess.run([render, "--graph", "f2d", "--expr", expression, "-o",
+    result = subprocess.run([render_tool(reference_tool), "--graph", "f2d", "--expr", expression, "-o",
                              os.path.join(work, "error.png")], cwd=work, capture_output=True,
                             text=True, env={**os.environ, "XDG_CONFIG_HOME": work})
     expected = result.stderr.strip().removeprefix("vortelin-render: ")
@@ -389,22 +408,111 @@ def test_f2d_expression(browser, url, reference_tool, work, shots):
     press(browser, "Enter", 13, "\r")
     browser.wait_for("!document.querySelector('.window.dialog')", timeout=20)
     choose_menu(browser, "F-2D", "Draw")
-    got_w, got_h, got_rgb = canvas_settled(browser, MAIN_CANVAS)
+    problem = compare_with_render(browser, reference_tool, work, f"F-2D {expression}",
+                                  ["--graph", "f2d", "--expr", expression])
     if shots:
         browser.screenshot(os.path.join(shots, "f2d.png"))
-    render = os.path.join(os.path.dirname(reference_tool), "..", "..", "..", "app",
-                          "vortelin-render")
-    reference = os.path.join(work, "f2d-reference.png")
-    subprocess.run([render, "--graph", "f2d", "--expr", expression, "--size",
-                    f"{got_w}x{got_h}", "-o", reference], check=True, cwd=work,
-                   env={**os.environ, "XDG_CONFIG_HOME": work})
+    return problem
+
+
+REPOSITORY = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
+
+
+def render_tool(reference_tool):
+    return os.path.join(os.path.dirname(reference_tool), "..", "..", "..", "app", "vortelin-render")
+
+
+def compare_with_render(browser, reference_tool, work, name, options):
+    """The main canvas once settled against vortelin-render's picture at the same size."""
+    got_w, got_h, got_rgb = canvas_settled(browser, MAIN_CANVAS)
+    reference = os.path.join(work, name + "-reference.png")
+    subprocess.run([render_tool(reference_tool), *options, "--size", f"{got_w}x{got_h}", "-o",
+                    reference], check=True, cwd=work, env={**os.environ, "XDG_CONFIG_HOME": work})
     ref_w, ref_h, ref_rgb = read_png(reference)
     if (ref_w, ref_h) != (got_w, got_h):
         return f"canvas is {got_w}x{got_h}, vortelin-render's picture {ref_w}x{ref_h}"
     different = differing_pixels(ref_rgb, got_rgb)
     if different:
-        return f"{different} of {got_w * got_h} pixels differ from vortelin-render's F-2D picture"
-    print(f"F-2D {expression}: {got_w}x{got_h}, 0 pixels different from vortelin-render")
+        return f"{different} of {got_w * got_h} pixels differ from vortelin-render's picture"
+    print(f"{name}: {got_w}x{got_h}, 0 pixels different from vortelin-render")
+    return None
+
+
+def answer_message_boxes(browser, quiet=1.0):
+    """Answers the program's notes with Enter until none comes for `quiet` seconds; returns
+    their texts."""
+    texts, since = [], time.monotonic()
+    while time.monotonic() - since < quiet:
+        if browser.evaluate("!!document.querySelector('.messagebox')"):
+            texts.append(browser.evaluate("document.querySelector('.messagebox .text').textContent"))
+            press(browser, "Enter", 13, "\r")
+            browser.wait_for("!document.querySelector('.messagebox')", timeout=10)
+            since = time.monotonic()
+        time.sleep(0.05)
+    return texts
+
+
+def test_data_file_through_input(browser, url, reference_tool, work, shots):
+    """Bar > Setup > Load data file: a file handed to the page's file picker (its name with a
+    blank, which the page makes safe) is chosen in the program's own open dialog, loaded, and
+    drawn as vortelin-render draws the same file."""
+    start(browser, url)
+    choose_menu(browser, "Bar", "Setup", "Load data file")
+    browser.wait_for("!!document.querySelector('.window.dialog .picker')", timeout=20)
+    if shots:
+        browser.screenshot(os.path.join(shots, "open-dialog.png"))
+    picked = os.path.join(work, "rain fall.dat")
+    with open(os.path.join(REPOSITORY, "examples", "BAR3.DAT"), "rb") as source:
+        data = source.read()
+    with open(picked, "wb") as f:
+        f.write(data)
+    browser.set_input_files("document.getElementById('file-input')", [picked])
+    browser.wait_for("!document.querySelector('.window.dialog:not(.messagebox)')", timeout=20)
+    notes = answer_message_boxes(browser, quiet=0.5)
+    if not any("Loaded:" in note for note in notes):
+        return f"loading the picked file said {notes}"
+    choose_menu(browser, "Bar", "Draw")
+    problem = compare_with_render(browser, reference_tool, work, f"picked {notes[-1]!r}",
+                                  ["--data", picked])
+    if shots:
+        browser.screenshot(os.path.join(shots, "bar-from-file.png"))
+    return problem
+
+
+def pcx_size(data):
+    """Width and height from a PCX header."""
+    if len(data) < 128 or data[0] != 0x0A:
+        return None
+    xmin, ymin, xmax, ymax = struct.unpack("<4H", data[4:12])
+    return xmax - xmin + 1, ymax - ymin + 1
+
+
+def test_save_is_downloaded(browser, url, reference_tool, work, shots):
+    """Options > Image Load/Save > Save PCX file with the proposed name: the browser downloads
+    the file the program wrote, a PCX picture of the canvas's size."""
+    browser.wait_for(PAINTED)
+    width, height = browser.evaluate(f"[{MAIN_CANVAS}.width, {MAIN_CANVAS}.height]")
+    choose_menu(browser, "Options", "Image Load/Save", "Save PCX file")
+    browser.wait_for("!!document.querySelector('.window.dialog .edit')", timeout=20)
+    name = browser.evaluate("document.querySelector('.window.dialog .edit').value")
+    press(browser, "Enter", 13, "\r")
+    browser.wait_for("!document.querySelector('.window.dialog:not(.messagebox)')", timeout=20)
+    answer_message_boxes(browser)
+    browser.wait_for(f"!!document.querySelector('#tray .download[data-name=\"{name}\"]')",
+                     timeout=20)
+    if shots:
+        browser.screenshot(os.path.join(shots, "download.png"))
+    path = os.path.join(work, "downloads", name)
+    deadline = time.monotonic() + 20
+    while not os.path.exists(path) and time.monotonic() < deadline:
+        time.sleep(0.1)
+    if not os.path.exists(path):
+        return f"{name} was offered but not downloaded"
+    with open(path, "rb") as f:
+        size = pcx_size(f.read())
+    if size != (width, height):
+        return f"the downloaded {name} is {size}, the canvas {width}x{height}"
+    print(f"save: {name} downloaded, a {size[0]}x{size[1]} PCX picture as the canvas shows")
     return None
 
 
@@ -448,9 +556,11 @@ def main():
     with tempfile.TemporaryDirectory(prefix="vortelin-web-test-") as work:
         browser = Browser(os.path.join(work, "profile"))
         try:
-            browser.open_page()
+            browser.open_page(os.path.join(work, "downloads"))
             for test in (test_start_screen, test_menu_and_dialog, test_f2d_expression,
-                         test_syntax_error, test_configuration_survives_reload):
+                         test_syntax_error, test_data_file_through_input,
+                         test_save_is_downloaded,
+                         test_configuration_survives_reload):
                 try:
                     problem = test(browser, url, reference_tool, work, shots)
                 except (RuntimeError, TimeoutError, subprocess.CalledProcessError) as error:
