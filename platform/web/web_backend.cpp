@@ -8,10 +8,15 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "platform/gdi/png_writer.h"
 #include "platform/message_box.h"
+#include "platform/printer.h"
 #include "platform/web/web_page.h"
+#include "platform/web/web_print_driver.h"
 #include "platform/web/web_views.h"
 #include "platform/window_system.h"
 
@@ -137,8 +142,28 @@ class WebBackend final : public Backend {
   }
   void CloseHelp() override { CloseHelpText(); }
 
-  void SetClipboard(const ClipboardContents& contents) override { clipboard_ = contents; }
+  // The program's own paste reads the copy kept here; the browser's clipboard gets it too,
+  // for other programs, where the browser allows the page to write it.
+  void SetClipboard(const ClipboardContents& contents) override {
+    clipboard_ = contents;
+    std::optional<std::string> png;
+    if (contents.bitmap) png = gdi::EncodePng(*contents.bitmap);
+    std::optional<std::string> text;
+    if (contents.text) text = JsonText(*contents.text);
+    if (png || text) WriteClipboard(png ? &*png : nullptr, text ? &*text : nullptr);
+  }
   ClipboardContents Clipboard() override { return clipboard_; }
+
+  // The browser's print is the one printer: the page shows the printed pages in its print.
+  std::unique_ptr<PrintDriver> OpenPrintDriver(std::string_view driver, std::string_view,
+                                               std::string_view) override {
+    if (driver != kBrowserPrintDriver) return nullptr;
+    return MakeBrowserPrintDriver();
+  }
+  bool HasPrintDriver(std::string_view driver) override { return driver == kBrowserPrintDriver; }
+  std::string DefaultPrinter() override {
+    return std::string("Browser,") + kBrowserPrintDriver + ",page";
+  }
 
  private:
   void UpdatePage() {

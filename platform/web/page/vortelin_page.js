@@ -480,6 +480,58 @@
     link.click();
   };
 
+  // ---- The browser's clipboard and print ----
+
+  // Copy image to clipboard: the picture as PNG (and text when the program copied text) goes to
+  // the browser's clipboard. Browsers allow that only to a page served securely (https, or
+  // from this computer) that has the focus; otherwise the copy stays in the page, where the
+  // program's own paste still finds it, and a note says so.
+  page.clipboardWrites = [];  // outcomes, newest last: 'written' or the browser's reason
+  page.writeClipboard = (png, text) => {
+    const outcome = (what) => {
+      page.clipboardWrites.push(what);
+      if (what !== 'written')
+        note(`The browser did not let the page use its clipboard (${what}); ` +
+             'the copy is kept inside the page.');
+    };
+    if (!navigator.clipboard || !navigator.clipboard.write || typeof ClipboardItem === 'undefined') {
+      outcome('no clipboard for this page');
+      return;
+    }
+    const parts = {};
+    if (png) parts['image/png'] = new Blob([png], { type: 'image/png' });
+    if (text !== null) parts['text/plain'] = new Blob([text], { type: 'text/plain' });
+    navigator.clipboard.write([new ClipboardItem(parts)]).then(
+      () => outcome('written'), (error) => outcome(error.message || String(error)));
+  };
+
+  // Print: the program prints into pictures of paper pages; they go into a part of the page
+  // only the print shows, and the browser's print dialog opens (its printers, or Save as PDF).
+  let printing = [];
+  page.startPrint = () => { printing = []; };
+  page.addPrintPage = (png) => { printing.push(new Blob([png], { type: 'image/png' })); };
+  page.finishPrint = (show) => {
+    const pages = printing;
+    printing = [];
+    if (!show || !pages.length) return;
+    let holder = document.getElementById('print-pages');
+    if (!holder) {
+      holder = document.createElement('div');
+      holder.id = 'print-pages';
+      document.body.append(holder);
+    }
+    for (const img of holder.querySelectorAll('img')) URL.revokeObjectURL(img.src);
+    holder.replaceChildren();
+    const loads = pages.map((blob) => new Promise((done) => {
+      const img = document.createElement('img');
+      img.onload = img.onerror = done;
+      img.src = URL.createObjectURL(blob);
+      holder.append(img);
+    }));
+    // After the program has gone back to waiting, so the print dialog does not stop it.
+    Promise.all(loads).then(() => setTimeout(() => window.print(), 0));
+  };
+
   function render() {
     page.rendering = true;
     try {

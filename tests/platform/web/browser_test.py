@@ -7,8 +7,8 @@ browser_test.py WEB_DIR NATIVE_BUILD_DIR [SCREENSHOT_DIR]
 Compares the page with the desktop build's pictures: the start screen (drawn by
 tests/platform/web/start_screen_png of NATIVE_BUILD_DIR), an F-2D graph and a bar graph from a
 data file handed to the page's file picker (vortelin-render), pixel for pixel; checks the menu
-and a dialog, a syntax error's message box, a save offered as a download, and that the
-configuration survives a reload. With SCREENSHOT_DIR, pictures of the page are saved there.
+and a dialog, a syntax error's message box, a save offered as a download, the browser's
+clipboard and print, and that the configuration survives a reload. With SCREENSHOT_DIR, pictures of the page are saved there.
 """
 
 import base64
@@ -516,6 +516,88 @@ def test_save_is_downloaded(browser, url, reference_tool, work, shots):
     return None
 
 
+BLOB_TO_RGB = """async (blob) => {
+    const bitmap = await createImageBitmap(blob);
+    const c = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const g = c.getContext('2d');
+    g.drawImage(bitmap, 0, 0);
+    const d = g.getImageData(0, 0, c.width, c.height).data;
+    const rgb = new Uint8Array(c.width * c.height * 3);
+    for (let i = 0, j = 0; i < d.length; i += 4) {
+      rgb[j++] = d[i]; rgb[j++] = d[i + 1]; rgb[j++] = d[i + 2];
+    }
+    let s = '';
+    for (let i = 0; i < rgb.length; i += 0x8000)
+      s += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
+    return [c.width, c.height, btoa(s)];
+}"""
+
+
+def test_clipboard(browser, url, reference_tool, work, shots):
+    """Options > Image Load/Save > Copy image to clipboard puts the canvas's picture, pixel for
+    pixel, on the browser's clipboard (the test grants the page the clipboard)."""
+    origin = url.split("/index.html")[0]
+    browser.call("Browser.grantPermissions",
+                 {"origin": origin, "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]},
+                 session=False)
+    browser.wait_for(PAINTED)
+    shown = canvas_rgb(browser, MAIN_CANVAS)
+    before = browser.evaluate("VortelinPage.clipboardWrites.length")
+    choose_menu(browser, "Options", "Image Load/Save", "Copy image to clipboard")
+    browser.wait_for(f"VortelinPage.clipboardWrites.length > {before}", timeout=20)
+    outcome = browser.evaluate("VortelinPage.clipboardWrites.at(-1)")
+    if outcome != "written":
+        return f"the clipboard was not written: {outcome}"
+    value = browser.evaluate(f"""(async () => {{
+        const items = await navigator.clipboard.read();
+        const item = items.find((i) => i.types.includes('image/png'));
+        if (!item) return null;
+        return ({BLOB_TO_RGB})(await item.getType('image/png'));
+    }})()""")
+    if not value:
+        return "the clipboard holds no PNG picture"
+    got = (value[0], value[1], base64.b64decode(value[2]))
+    if got[:2] != shown[:2]:
+        return f"the clipboard's picture is {got[0]}x{got[1]}, the canvas {shown[0]}x{shown[1]}"
+    different = differing_pixels(got[2], shown[2])
+    if different:
+        return f"{different} pixels of the clipboard's picture differ from the canvas"
+    print(f"clipboard: a {got[0]}x{got[1]} PNG, 0 pixels different from the canvas")
+    return None
+
+
+def test_print(browser, url, reference_tool, work, shots):
+    """Bar > Print: the printed page comes into the page's print-only part and the browser's
+    print opens (recorded here instead of showing its dialog)."""
+    browser.evaluate("window.printCalls = 0; window.print = () => { window.printCalls += 1; }; 0")
+    choose_menu(browser, "Bar", "Print")
+    deadline = time.monotonic() + 60
+    notes = []
+    while time.monotonic() < deadline and not browser.evaluate("window.printCalls > 0"):
+        notes += answer_message_boxes(browser, quiet=0.2)
+    if not browser.evaluate("window.printCalls > 0"):
+        return f"the browser's print never opened (the program said {notes})"
+    page = browser.evaluate("""(() => {
+        const imgs = [...document.querySelectorAll('#print-pages img')];
+        if (!imgs.length) return null;
+        const img = imgs[0];
+        const c = new OffscreenCanvas(img.naturalWidth, img.naturalHeight);
+        const g = c.getContext('2d');
+        g.drawImage(img, 0, 0);
+        const d = g.getImageData(0, 0, c.width, c.height).data;
+        let inked = 0;
+        for (let i = 0; i < d.length; i += 4) if (d[i] + d[i + 1] + d[i + 2] < 600) ++inked;
+        return [imgs.length, img.naturalWidth, img.naturalHeight, inked];
+    })()""")
+    if not page:
+        return "the print opened without a page"
+    count, width, height, inked = page
+    if (width, height) not in ((1240, 1754), (1275, 1650)) or inked < 1000:
+        return f"the printed page is {width}x{height} with {inked} inked pixels"
+    print(f"print: {count} page(s) of {width}x{height} pixels ({inked} inked) in the browser's print")
+    return None
+
+
 def test_configuration_survives_reload(browser, url, reference_tool, work, shots):
     """Options > Misc. > Save Configuration, then a reload: the start finds the file (no note)."""
     start(browser, url)
@@ -559,7 +641,7 @@ def main():
             browser.open_page(os.path.join(work, "downloads"))
             for test in (test_start_screen, test_menu_and_dialog, test_f2d_expression,
                          test_syntax_error, test_data_file_through_input,
-                         test_save_is_downloaded,
+                         test_save_is_downloaded, test_clipboard, test_print,
                          test_configuration_survives_reload):
                 try:
                     problem = test(browser, url, reference_tool, work, shots)
