@@ -114,6 +114,13 @@ class WebBackend final : public Backend {
     }
   }
 
+  // The program waits for a key or button while polling: the page runs until it has input,
+  // which the next poll then takes at once.
+  void WaitForKeyState() override {
+    while (!PageHasEvents()) emscripten_sleep(kWaitSliceMs);
+    lastTurn_ = 0;
+  }
+
   int ShowMessageBox(const MessageBoxRequest& request) override {
     UpdatePage();
     OpenMessageBox(MessageBoxJson(request));
