@@ -103,8 +103,9 @@
     // The program's pixels carry no alpha: every pixel is opaque.
     for (let i = 3; i < image.data.length; i += 4) image.data[i] = 255;
     c.getContext('2d').putImageData(image, 0, 0);
-    // For the benchmark: milliseconds from navigation to the first picture.
+    // For the benchmark: milliseconds from navigation to the first picture, and the newest.
     if (page.firstPicture === undefined) page.firstPicture = performance.now();
+    page.lastPicture = performance.now();
   };
 
   function scrollBars(parent, view, clientX, clientY) {
