@@ -8,7 +8,7 @@
   performance clock), over RUNS fresh loads with the browser cache off; median and worst. The
   first visit's note about the missing configuration file is answered at once by the script
   and counts in the time;
-- G-3D at high accuracy (the default function, the whole window): milliseconds from choosing
+- G-3D at high accuracy (sin(x)*cos(y), the whole window): milliseconds from choosing
   Draw to the last picture in the page, against vortelin-render of NATIVE_BUILD_DIR (the whole
   process: start, drawing, PNG), and the pixels that differ between the two pictures.
 """
@@ -62,6 +62,11 @@ def start_times(web_dir, runs):
           f" ms; median {statistics.median(times):.0f} ms, worst {max(times):.0f} ms")
 
 
+G3D_FUNCTION = "sin(x)*cos(y)"
+# No new picture for a second.
+QUIET = "performance.now() - (VortelinPage.lastPicture || 0) > 1000"
+
+
 def g3d_figures(web_dir, native_dir, runs):
     server = browser_test.serve(web_dir)
     url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
@@ -71,11 +76,22 @@ def g3d_figures(web_dir, native_dir, runs):
         try:
             browser.open_page()
             browser_test.start(browser, url)
+            browser_test.choose_menu(browser, "G-3D", "Setup", "Enter 3-D function G(x,y)")
+            field = "document.querySelector('.window.dialog .edit')"
+            browser.wait_for(f"!!{field}", timeout=20)
+            browser_test.click(browser, field)
+            browser_test.press(browser, "End", 35)
+            for _ in range(80):
+                browser_test.press(browser, "Backspace", 8, "\b")
+            browser_test.type_text(browser, G3D_FUNCTION)
+            browser_test.press(browser, "Enter", 13, "\r")
+            browser.wait_for("!document.querySelector('.window.dialog')", timeout=20)
+            browser.wait_for(QUIET, timeout=120)  # a drawing the function started
             browser_test.choose_menu(browser, "G-3D", "Setup", "Format of graph/speed",
                                      "High accuracy/slow")
             for _ in range(runs):
                 browser.wait_for("!document.querySelector('.popup')")
-                time.sleep(0.3)
+                browser.wait_for(QUIET, timeout=120)
                 browser_test.choose_menu(browser, "G-3D")
                 browser.wait_for(f"!!({browser_test.menu_item('Draw')})")
                 started = browser.evaluate("performance.now()")
@@ -88,11 +104,11 @@ def g3d_figures(web_dir, native_dir, runs):
         finally:
             browser.close()
             server.shutdown()
-        render = os.path.join(native_dir, "app", "vortelin-render")
+        render = os.path.join(os.path.abspath(native_dir), "app", "vortelin-render")
         reference = os.path.join(work, "g3d.png")
         for _ in range(runs):
             begun = time.monotonic()
-            subprocess.run([render, "--graph", "g3d", "--accuracy", "high", "--size",
+            subprocess.run([render, "--graph", "g3d", "--expr", G3D_FUNCTION, "--accuracy", "high", "--size",
                             f"{width}x{height}", "-o", reference], check=True, cwd=work,
                            env={**os.environ, "XDG_CONFIG_HOME": work})
             native_times.append((time.monotonic() - begun) * 1000)

@@ -4,7 +4,9 @@
 #                    from Debian's source packages once into a cache folder, then build-web/
 #                    (index.html, vortelin.js, vortelin.wasm, vortelin.data with the fonts).
 #   serve            serves build-web/ on 127.0.0.1 and prints the address.
-#   test             builds, then runs the browser tests in headless Chromium.
+#   test             builds, then runs the browser tests in headless Chromium; the reference
+#                    pictures come from a desktop build with tests (VORTELIN_NATIVE_BUILD,
+#                    default build/). Exits non-zero when anything fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -146,6 +148,11 @@ case $action in
     # The desktop build draws the reference pictures.
     native=${VORTELIN_NATIVE_BUILD:-$root/build}
     [[ -f $native/build.ninja ]] || cmake -S . -B "$native" -G Ninja > /dev/null
+    grep -q 'start_screen_png' "$native/build.ninja" || {
+      echo "web.sh test: $native is built without tests; point VORTELIN_NATIVE_BUILD at a" \
+        "build with them (e.g. build-asan)" >&2
+      exit 1
+    }
     cmake --build "$native" -j "$jobs" --target start_screen_png vortelin-render
     python3 tests/platform/web/browser_test.py "$out" "$native" \
       "${VORTELIN_WEB_SHOTS:-}" ;;
