@@ -7,8 +7,8 @@ browser_test.py WEB_DIR NATIVE_BUILD_DIR [SCREENSHOT_DIR]
 Compares the page with the desktop build's pictures: the start screen (drawn by
 tests/platform/web/start_screen_png of NATIVE_BUILD_DIR), an F-2D graph and a bar graph from a
 data file handed to the page's file picker (vortelin-render), pixel for pixel; checks the menu
-and a dialog, a syntax error's message box, a save offered as a download, the browser's
-clipboard and print, and that the configuration survives a reload. With SCREENSHOT_DIR, pictures of the page are saved there.
+and a dialog, a syntax error's message box, a save offered as a download, a dropped file
+listed by the open dialog, the browser's clipboard and print, and that the configuration survives a reload. With SCREENSHOT_DIR, pictures of the page are saved there.
 """
 
 import base64
@@ -479,6 +479,31 @@ def test_data_file_through_input(browser, url, reference_tool, work, shots):
     return problem
 
 
+def test_dropped_file_is_listed(browser, url, reference_tool, work, shots):
+    """A file dropped on the page comes into the program's folder: the page says so, and the
+    program's own open dialog lists it."""
+    browser.wait_for(PAINTED)
+    dropped = os.path.join(work, "XYLINE.DAT")
+    with open(os.path.join(REPOSITORY, "examples", "XYLINE.DAT"), "rb") as source, \
+            open(dropped, "wb") as f:
+        f.write(source.read())
+    data = {"items": [], "files": [dropped], "dragOperationsMask": 1}
+    for kind in ("dragEnter", "dragOver", "drop"):
+        browser.call("Input.dispatchDragEvent", {"type": kind, "x": 500, "y": 300, "data": data})
+    browser.wait_for("[...document.querySelectorAll('#tray .note')].some((n) =>"
+                     " n.textContent.includes('XYLINE.DAT is now in'))", timeout=20)
+    choose_menu(browser, "X/Y Line", "Setup", "Load data file")
+    browser.wait_for("!!document.querySelector('.window.dialog .list')", timeout=20)
+    listed = browser.evaluate("[...document.querySelectorAll('.window.dialog .list .item')]"
+                              ".map((e) => e.textContent)")
+    press(browser, "Escape", 27)
+    browser.wait_for("!document.querySelector('.window.dialog')", timeout=20)
+    if "XYLINE.DAT" not in listed:
+        return f"the open dialog lists {listed}, not the dropped XYLINE.DAT"
+    print(f"drop: XYLINE.DAT came in and the open dialog lists {listed}")
+    return None
+
+
 def pcx_size(data):
     """Width and height from a PCX header."""
     if len(data) < 128 or data[0] != 0x0A:
@@ -641,7 +666,8 @@ def main():
             browser.open_page(os.path.join(work, "downloads"))
             for test in (test_start_screen, test_menu_and_dialog, test_f2d_expression,
                          test_syntax_error, test_data_file_through_input,
-                         test_save_is_downloaded, test_clipboard, test_print,
+                         test_save_is_downloaded, test_dropped_file_is_listed,
+                         test_clipboard, test_print,
                          test_configuration_survives_reload):
                 try:
                     problem = test(browser, url, reference_tool, work, shots)
