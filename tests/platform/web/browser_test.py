@@ -8,7 +8,8 @@ Compares the page with the desktop build's pictures: the start screen (drawn by
 tests/platform/web/start_screen_png of NATIVE_BUILD_DIR), an F-2D graph and a bar graph from a
 data file handed to the page's file picker (vortelin-render), pixel for pixel; checks the menu
 and a dialog, a syntax error's message box, a save offered as a download, a dropped file
-listed by the open dialog, the browser's clipboard and print, and that the configuration survives a reload. With SCREENSHOT_DIR, pictures of the page are saved there.
+listed by the open dialog, the browser's clipboard and print, and that the configuration
+survives a reload. With SCREENSHOT_DIR, pictures of the page are saved there.
 """
 
 import base64
