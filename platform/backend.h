@@ -47,6 +47,10 @@ class Backend {
   virtual bool PumpInput(bool wait) = 0;
   // One poll of keys and buttons while the program computes (GetAsyncKeyState).
   virtual void PollKeyState() = 0;
+  // Between polls, in a loop that only waits for a key or button: rests until input may have
+  // come. The default rests 2 ms; the browser's backend sleeps until the page has input, so
+  // the page runs meanwhile.
+  virtual void WaitForKeyState();
   // The pointer in screen coordinates, or nothing to use the last position the layer saw.
   [[nodiscard]] virtual std::optional<POINT> CursorPos() { return std::nullopt; }
   virtual int ShowMessageBox(const MessageBoxRequest& request) = 0;

@@ -1,5 +1,7 @@
 // Scroll bars, cursors, mouse capture and the key state.
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "platform/window_system.h"
 
@@ -175,6 +177,14 @@ std::int16_t GetAsyncKeyState(int virtualKey) {
   if (sys.keyPressedSince[key]) state = static_cast<std::int16_t>(state | 1);
   sys.keyPressedSince[key] = false;
   return state;
+}
+
+void Backend::WaitForKeyState() {
+  std::this_thread::sleep_for(std::chrono::milliseconds(2));
+}
+
+void WaitForKeyState() {
+  System().backend().WaitForKeyState();
 }
 
 std::int16_t GetKeyState(int virtualKey) {

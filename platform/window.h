@@ -145,6 +145,9 @@ void ReleaseCapture();
 // High bit (negative result) while the key or button is down; bit 0 when it was pressed
 // since the previous call. Sees input that arrives while the program computes.
 [[nodiscard]] std::int16_t GetAsyncKeyState(int virtualKey);
+// In a loop that polls GetAsyncKeyState until a key or button goes down: waits for input
+// between polls instead of spinning (the browser's page keeps running meanwhile).
+void WaitForKeyState();
 // The state as of the last message taken from the queue.
 [[nodiscard]] std::int16_t GetKeyState(int virtualKey);
 [[nodiscard]] POINT GetCursorPos();

@@ -4,7 +4,9 @@
 #                    from Debian's source packages once into a cache folder, then build-web/
 #                    (index.html, vortelin.js, vortelin.wasm, vortelin.data with the fonts).
 #   serve            serves build-web/ on 127.0.0.1 and prints the address.
-#   test             builds, then runs the browser tests in headless Chromium.
+#   test             builds, then runs the browser tests in headless Chromium; the reference
+#                    pictures come from a desktop build with tests (VORTELIN_NATIVE_BUILD,
+#                    default build/). Exits non-zero when anything fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -24,21 +26,28 @@ install_packages() {
     fonts-dejavu-extra fonts-liberation2
 }
 
-# deb-src lines for the mirror and suites apt already uses, in a file of our own.
+# The mirror apt already uses: the first URI of a deb822 .sources file, else of a one-line
+# "deb" entry.
+debian_mirror() {
+  local uri
+  uri=$(awk '/^URIs:/ {print $2; exit}' /etc/apt/sources.list.d/*.sources 2>/dev/null || true)
+  [[ -n $uri ]] || uri=$(awk '$1 == "deb" {for (i = 2; i <= NF; ++i) if ($i ~ /^[a-z]+:\/\//) {print $i; exit}}' \
+    /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null | head -1 || true)
+  echo "${uri:-http://deb.debian.org/debian}"
+}
+
+# deb-src lines for that mirror's bookworm suites, in a file of our own; the package lists are
+# read again when apt does not know the sources yet.
 add_source_lines() {
   local list=/etc/apt/sources.list.d/vortelin-web-src.sources
-  [[ -f $list ]] && return 0
   local as_root=()
   [[ $(id -u) -ne 0 ]] && as_root=(sudo)
-  local uri suites
-  uri=$(grep -h '^URIs:' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -1 |
-    awk '{print $2}')
-  uri=${uri:-http://deb.debian.org/debian}
-  suites="bookworm bookworm-updates"
-  printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: %s\n' \
-    "$uri" "$suites" /usr/share/keyrings/debian-archive-keyring.gpg |
-    "${as_root[@]}" tee "$list" > /dev/null
-  "${as_root[@]}" apt-get update -q
+  if [[ ! -f $list ]]; then
+    printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: %s\n' \
+      "$(debian_mirror)" "bookworm bookworm-updates" \
+      /usr/share/keyrings/debian-archive-keyring.gpg | "${as_root[@]}" tee "$list" > /dev/null
+  fi
+  [[ -n $(source_version zlib) ]] || "${as_root[@]}" apt-get update -q
 }
 
 # The version apt would fetch for a source package of bookworm.
@@ -124,6 +133,8 @@ serve() {
   exec python3 -m http.server --bind 127.0.0.1 --directory "$out" "$port"
 }
 
+trap 'echo "web.sh $action: FAILED (line $LINENO)" >&2' ERR
+
 case $action in
   libraries)
     install_packages; build_libraries ;;
@@ -137,6 +148,11 @@ case $action in
     # The desktop build draws the reference pictures.
     native=${VORTELIN_NATIVE_BUILD:-$root/build}
     [[ -f $native/build.ninja ]] || cmake -S . -B "$native" -G Ninja > /dev/null
+    grep -q 'start_screen_png' "$native/build.ninja" || {
+      echo "web.sh test: $native is built without tests; point VORTELIN_NATIVE_BUILD at a" \
+        "build with them (e.g. build-asan)" >&2
+      exit 1
+    }
     cmake --build "$native" -j "$jobs" --target start_screen_png vortelin-render
     python3 tests/platform/web/browser_test.py "$out" "$native" \
       "${VORTELIN_WEB_SHOTS:-}" ;;

@@ -1,8 +1,6 @@
 #include "text/annotation_placement.h"
 
-#include <chrono>
 #include <optional>
-#include <thread>
 
 #include "platform/window.h"
 #include "document/message_boxes.h"
@@ -11,16 +9,14 @@
 
 namespace {
 
-// A short rest between polls keeps the wait from spinning a processor at full speed.
-constexpr auto kPollPause = std::chrono::milliseconds(2);
-
 // The client position read last before the left button went down; nothing on Escape.
 std::optional<win::POINT> WaitForClick(win::HWND window) {
   for (;;) {
     const win::POINT position = win::ScreenToClient(window, win::GetCursorPos());
     if (win::GetAsyncKeyState(win::VK_ESCAPE) < 0) return std::nullopt;
     if (win::GetAsyncKeyState(win::VK_LBUTTON) < 0) return position;
-    std::this_thread::sleep_for(kPollPause);
+    // Not spinning: the window layer rests until input may have come.
+    win::WaitForKeyState();
   }
 }
 

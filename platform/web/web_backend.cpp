@@ -4,13 +4,19 @@
 #include "platform/web/web_backend.h"
 
 #include <emscripten.h>
+#include <sys/stat.h>
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "platform/gdi/png_writer.h"
 #include "platform/message_box.h"
+#include "platform/printer.h"
 #include "platform/web/web_page.h"
+#include "platform/web/web_print_driver.h"
 #include "platform/web/web_views.h"
 #include "platform/window_system.h"
 
@@ -108,6 +114,13 @@ class WebBackend final : public Backend {
     }
   }
 
+  // The program waits for a key or button while polling: the page runs until it has input,
+  // which the next poll then takes at once.
+  void WaitForKeyState() override {
+    while (!PageHasEvents()) emscripten_sleep(kWaitSliceMs);
+    lastTurn_ = 0;
+  }
+
   int ShowMessageBox(const MessageBoxRequest& request) override {
     UpdatePage();
     OpenMessageBox(MessageBoxJson(request));
@@ -136,8 +149,28 @@ class WebBackend final : public Backend {
   }
   void CloseHelp() override { CloseHelpText(); }
 
-  void SetClipboard(const ClipboardContents& contents) override { clipboard_ = contents; }
+  // The program's own paste reads the copy kept here; the browser's clipboard gets it too,
+  // for other programs, where the browser allows the page to write it.
+  void SetClipboard(const ClipboardContents& contents) override {
+    clipboard_ = contents;
+    std::optional<std::string> png;
+    if (contents.bitmap) png = gdi::EncodePng(*contents.bitmap);
+    std::optional<std::string> text;
+    if (contents.text) text = JsonText(*contents.text);
+    if (png || text) WriteClipboard(png ? &*png : nullptr, text ? &*text : nullptr);
+  }
   ClipboardContents Clipboard() override { return clipboard_; }
+
+  // The browser's print is the one printer: the page shows the printed pages in its print.
+  std::unique_ptr<PrintDriver> OpenPrintDriver(std::string_view driver, std::string_view,
+                                               std::string_view) override {
+    if (driver != kBrowserPrintDriver) return nullptr;
+    return MakeBrowserPrintDriver();
+  }
+  bool HasPrintDriver(std::string_view driver) override { return driver == kBrowserPrintDriver; }
+  std::string DefaultPrinter() override {
+    return std::string("Browser,") + kBrowserPrintDriver + ",page";
+  }
 
  private:
   void UpdatePage() {
@@ -210,6 +243,11 @@ class WebBackend final : public Backend {
 }  // namespace
 }  // namespace web
 
-void UseWebBackend() { InstallBackend(std::make_unique<web::WebBackend>()); }
+void UseWebBackend() {
+  // The page's C library starts with a umask of 0777 (its file system never applied one): the
+  // program's new files would get no permissions at all. 022 as on the desktop.
+  ::umask(022);
+  InstallBackend(std::make_unique<web::WebBackend>());
+}
 
 }  // namespace win

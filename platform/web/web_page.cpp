@@ -37,6 +37,15 @@ EM_JS(void, vortelin_show_help, (const char* text), {
 EM_JS(void, vortelin_close_help, (), { globalThis.VortelinPage.closeHelp(); });
 EM_JS(int, vortelin_screen_width, (), { return globalThis.VortelinPage.screenWidth(); });
 EM_JS(int, vortelin_screen_height, (), { return globalThis.VortelinPage.screenHeight(); });
+EM_JS(void, vortelin_write_clipboard, (const char* png, int pngLength, const char* text), {
+  globalThis.VortelinPage.writeClipboard(png ? HEAPU8.slice(png, png + pngLength) : null,
+                                         text ? JSON.parse(UTF8ToString(text)) : null);
+});
+EM_JS(void, vortelin_start_print, (), { globalThis.VortelinPage.startPrint(); });
+EM_JS(void, vortelin_add_print_page, (const char* png, int length), {
+  globalThis.VortelinPage.addPrintPage(HEAPU8.slice(png, png + length));
+});
+EM_JS(void, vortelin_finish_print, (int show), { globalThis.VortelinPage.finishPrint(show !== 0); });
 // clang-format on
 
 namespace win::web {
@@ -59,6 +68,15 @@ void Beep() { vortelin_beep(); }
 void SetCursor(int systemCursor, bool visible) { vortelin_set_cursor(systemCursor, visible ? 1 : 0); }
 void ShowHelpText(const std::string& text) { vortelin_show_help(text.c_str()); }
 void CloseHelpText() { vortelin_close_help(); }
+void WriteClipboard(const std::string* png, const std::string* text) {
+  vortelin_write_clipboard(png ? png->data() : nullptr, png ? static_cast<int>(png->size()) : 0,
+                           text ? text->c_str() : nullptr);
+}
+void StartPrint() { vortelin_start_print(); }
+void AddPrintPage(const std::string& png) {
+  vortelin_add_print_page(png.data(), static_cast<int>(png.size()));
+}
+void FinishPrint(bool show) { vortelin_finish_print(show ? 1 : 0); }
 int ScreenWidth() { return vortelin_screen_width(); }
 int ScreenHeight() { return vortelin_screen_height(); }
 

@@ -42,6 +42,13 @@ void Beep();
 void SetCursor(int systemCursor, bool visible);
 void ShowHelpText(const std::string& text);
 void CloseHelpText();
+// The clipboard: an image as PNG bytes and/or text (a JSON string, see JsonText); the page
+// hands them to the browser's clipboard where the browser permits it.
+void WriteClipboard(const std::string* png, const std::string* text);
+// A print job: pages as PNG bytes, then shown in the browser's print (or dropped).
+void StartPrint();
+void AddPrintPage(const std::string& png);
+void FinishPrint(bool show);
 // The page's size for the screen.
 int ScreenWidth();
 int ScreenHeight();

@@ -197,6 +197,12 @@ std::string DescribeWindows() {
     AppendNumber(out, "clientWidth", client.Width());
     AppendNumber(out, "clientHeight", client.Height());
     AppendNumber(out, "dialog", w.builtin == Builtin::Dialog);
+    if (w.builtin == Builtin::Dialog) {
+      // The page offers the browser's file picker in the program's open dialog.
+      out += "\"template\":";
+      AppendText(out, w.templateName);
+      out += ',';
+    }
     AppendNumber(out, "active", system.active == w.handle);
     AppendNumber(out, "enabled", w.enabled);
     AppendNumber(out, "menuBar", detail::kMenuBar);

@@ -103,8 +103,9 @@
     // The program's pixels carry no alpha: every pixel is opaque.
     for (let i = 3; i < image.data.length; i += 4) image.data[i] = 255;
     c.getContext('2d').putImageData(image, 0, 0);
-    // For the benchmark: milliseconds from navigation to the first picture.
+    // For the benchmark: milliseconds from navigation to the first picture, and the newest.
     if (page.firstPicture === undefined) page.firstPicture = performance.now();
+    page.lastPicture = performance.now();
   };
 
   function scrollBars(parent, view, clientX, clientY) {
@@ -344,6 +345,194 @@
     });
   }
 
+  // ---- Files from and to the user's computer (the in-page file system: files_pre.js) ----
+
+  // Below the program's open dialog: the browser's picker, which brings a file of the user's
+  // into the program's folder and chooses it in the dialog as if its name had been typed.
+  function pickerStrip(view) {
+    const strip = document.createElement('div');
+    strip.className = 'picker';
+    place(strip, 0, view.height + 4, view.width, 28);
+    fileInput();  // there from the start, so a test can hand it a file as the picker would
+    const button = document.createElement('button');
+    button.className = 'button';
+    button.textContent = 'From this computer\u2026';
+    button.addEventListener('mousedown', (e) => e.preventDefault());
+    button.addEventListener('click', () => fileInput().click());
+    const hint = document.createElement('span');
+    hint.textContent = 'or drop a file on the page';
+    strip.append(button, hint);
+    return strip;
+  }
+
+  function fileInput() {
+    let input = document.getElementById('file-input');
+    if (!input) {
+      input = document.createElement('input');
+      input.type = 'file';
+      input.id = 'file-input';
+      input.hidden = true;
+      input.addEventListener('change', () => {
+        const file = input.files[0];
+        input.value = '';
+        if (file) bringIn([file]);
+      });
+      document.body.append(input);
+    }
+    return input;
+  }
+
+  function openDialog() {
+    return page.views.windows.find((w) => w.template === 'FILEOPEN') || null;
+  }
+
+  // Virtual keys the program's edit fields expect with a typed character.
+  function virtualKeyOf(c) {
+    if (/[A-Za-z0-9]/.test(c)) return c.toUpperCase().charCodeAt(0);
+    return { '.': 190, '-': 189, '_': 189, '+': 187 }[c] || 0;
+  }
+
+  // The name goes into the dialog's name field as the user would type it, and Enter answers
+  // the dialog: the program's own dialog and loader take it from there.
+  function chooseInDialog(dialog, name) {
+    const field = dialog.children.find((c) => c.kind === 'edit');
+    if (!field) return;
+    post(EV.focus, field.handle);
+    post(EV.editSel, field.handle, 0, field.value.length);
+    for (const c of name) {
+      const vk = virtualKeyOf(c);
+      post(EV.key, vk, 1, c.charCodeAt(0));
+      post(EV.key, vk, 0, 0);
+    }
+    post(EV.key, 13, 1, 13);
+    post(EV.key, 13, 0, 0);
+  }
+
+  // Files picked or dropped: into the program's folder; with the open dialog showing, the
+  // first one is chosen in it.
+  async function bringIn(files) {
+    const dialog = openDialog();
+    for (const [i, file] of [...files].entries()) {
+      try {
+        const name = page.importFile(file.name, new Uint8Array(await file.arrayBuffer()));
+        const still = openDialog();
+        if (i === 0 && dialog && still && still.handle === dialog.handle) chooseInDialog(still, name);
+        else note(`${name} is now in the program's folder.`);
+      } catch (error) {
+        note(`${file.name} could not be brought in: ${error.message}`);
+      }
+    }
+  }
+
+  document.addEventListener('dragover', (e) => {
+    if (!e.dataTransfer.types.includes('Files')) return;
+    e.preventDefault();
+    e.dataTransfer.dropEffect = 'copy';
+  });
+  document.addEventListener('drop', (e) => {
+    if (!e.dataTransfer.files.length) return;
+    e.preventDefault();
+    bringIn(e.dataTransfer.files);
+  });
+
+  // A corner of the page for what happens outside the program: downloads, notes.
+  function tray() {
+    let el = document.getElementById('tray');
+    if (!el) {
+      el = document.createElement('div');
+      el.id = 'tray';
+      document.body.append(el);
+    }
+    return el;
+  }
+
+  function note(text) {
+    const line = document.createElement('div');
+    line.className = 'note';
+    line.textContent = text;
+    const close = document.createElement('span');
+    close.className = 'closebox';
+    close.textContent = '\u00d7';
+    close.addEventListener('click', () => line.remove());
+    line.append(close);
+    tray().append(line);
+    return line;
+  }
+
+  // A file the program saved: a link to download it (kept up to date with the newest save),
+  // and the download itself at once.
+  page.downloads = new Map();  // name -> object URL
+  page.offerDownload = (name, bytes) => {
+    const url = URL.createObjectURL(new Blob([bytes]));
+    const old = page.downloads.get(name);
+    if (old) URL.revokeObjectURL(old);
+    page.downloads.set(name, url);
+    for (const el of tray().querySelectorAll('.download'))
+      if (el.dataset.name === name) el.remove();
+    const line = note('Saved ');
+    line.classList.add('download');
+    line.dataset.name = name;
+    const link = document.createElement('a');
+    link.href = url;
+    link.download = name;
+    link.textContent = name;
+    line.insertBefore(link, line.lastChild);
+    line.insertBefore(document.createTextNode(` (${bytes.length} bytes)`), line.lastChild);
+    link.click();
+  };
+
+  // ---- The browser's clipboard and print ----
+
+  // Copy image to clipboard: the picture as PNG (and text when the program copied text) goes to
+  // the browser's clipboard. Browsers allow that only to a page served securely (https, or
+  // from this computer) that has the focus; otherwise the copy stays in the page, where the
+  // program's own paste still finds it, and a note says so.
+  page.clipboardWrites = [];  // outcomes, newest last: 'written' or the browser's reason
+  page.writeClipboard = (png, text) => {
+    const outcome = (what) => {
+      page.clipboardWrites.push(what);
+      if (what !== 'written')
+        note(`The browser did not let the page use its clipboard (${what}); ` +
+             'the copy is kept inside the page.');
+    };
+    if (!navigator.clipboard || !navigator.clipboard.write || typeof ClipboardItem === 'undefined') {
+      outcome('no clipboard for this page');
+      return;
+    }
+    const parts = {};
+    if (png) parts['image/png'] = new Blob([png], { type: 'image/png' });
+    if (text !== null) parts['text/plain'] = new Blob([text], { type: 'text/plain' });
+    navigator.clipboard.write([new ClipboardItem(parts)]).then(
+      () => outcome('written'), (error) => outcome(error.message || String(error)));
+  };
+
+  // Print: the program prints into pictures of paper pages; they go into a part of the page
+  // only the print shows, and the browser's print dialog opens (its printers, or Save as PDF).
+  let printing = [];
+  page.startPrint = () => { printing = []; };
+  page.addPrintPage = (png) => { printing.push(new Blob([png], { type: 'image/png' })); };
+  page.finishPrint = (show) => {
+    const pages = printing;
+    printing = [];
+    if (!show || !pages.length) return;
+    let holder = document.getElementById('print-pages');
+    if (!holder) {
+      holder = document.createElement('div');
+      holder.id = 'print-pages';
+      document.body.append(holder);
+    }
+    for (const img of holder.querySelectorAll('img')) URL.revokeObjectURL(img.src);
+    holder.replaceChildren();
+    const loads = pages.map((blob) => new Promise((done) => {
+      const img = document.createElement('img');
+      img.onload = img.onerror = done;
+      img.src = URL.createObjectURL(blob);
+      holder.append(img);
+    }));
+    // After the program has gone back to waiting, so the print dialog does not stop it.
+    Promise.all(loads).then(() => setTimeout(() => window.print(), 0));
+  };
+
   function render() {
     page.rendering = true;
     try {
@@ -399,6 +588,7 @@
         if (el.afterShow) after.push(el.afterShow);
       }
       popups(win, view);
+      if (view.template === 'FILEOPEN') win.append(pickerStrip(view));
       root.append(win);
     });
     if (page.help) root.append(page.help);

@@ -5,9 +5,11 @@
 browser_test.py WEB_DIR NATIVE_BUILD_DIR [SCREENSHOT_DIR]
 
 Compares the page with the desktop build's pictures: the start screen (drawn by
-tests/platform/web/start_screen_png of NATIVE_BUILD_DIR) and an F-2D graph (vortelin-render),
-pixel for pixel; checks the menu and a dialog, a syntax error's message box, and that the
-configuration survives a reload. With SCREENSHOT_DIR, pictures of the page are saved there.
+tests/platform/web/start_screen_png of NATIVE_BUILD_DIR), an F-2D graph and a bar graph from a
+data file handed to the page's file picker (vortelin-render), pixel for pixel; checks the menu
+and a dialog, a syntax error's message box, a save offered as a download, a dropped file
+listed by the open dialog, the browser's clipboard and print, and that the configuration
+survives a reload. With SCREENSHOT_DIR, pictures of the page are saved there.
 """
 
 import base64
@@ -16,6 +18,7 @@ import http.server
 import json
 import os
 import select
+import signal
 import struct
 import subprocess
 import sys
@@ -43,7 +46,7 @@ class Browser:
              "--disable-gpu", "--no-first-run", "--no-default-browser-check",
              "--user-data-dir=" + profile_dir, f"--window-size={width},{height}",
              "about:blank"],
-            pass_fds=(3, 4), preexec_fn=child_fds,
+            pass_fds=(3, 4), preexec_fn=child_fds, start_new_session=True,
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(to_browser_r)
         os.close(from_browser_w)
@@ -62,6 +65,12 @@ class Browser:
         except subprocess.TimeoutExpired:
             self.process.kill()
             self.process.wait()
+        # Chromium's helpers (renderer, GPU, zygote) are in the group started for it: none
+        # outlives the test.
+        try:
+            os.killpg(self.process.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
         os.close(self._to_browser)
         os.close(self._from_browser)
 
@@ -94,7 +103,7 @@ class Browser:
                     raise RuntimeError(f"{method}: {answer['error']}")
                 return answer.get("result", {})
 
-    def open_page(self):
+    def open_page(self, downloads=None):
         targets = self.call("Target.getTargets", session=False)["targetInfos"]
         page = next(t for t in targets if t["type"] == "page")
         self.session = self.call("Target.attachToTarget",
@@ -102,6 +111,19 @@ class Browser:
                                  session=False)["sessionId"]
         self.call("Page.enable")
         self.call("Runtime.enable")
+        # Downloads land in the test's folder; the page counts as focused (the clipboard
+        # needs that), as a page the user works in is.
+        if downloads:
+            self.call("Browser.setDownloadBehavior",
+                  {"behavior": "allow", "downloadPath": downloads}, session=False)
+        self.call("Emulation.setFocusEmulationEnabled", {"enabled": True})
+
+    def set_input_files(self, element_expression, paths):
+        """Hands files to an <input type=file>, as the browser's file picker does."""
+        found = self.call("Runtime.evaluate", {"expression": element_expression})["result"]
+        if "objectId" not in found:
+            raise RuntimeError(f"no file input: {element_expression}")
+        self.call("DOM.setFileInputFiles", {"files": paths, "objectId": found["objectId"]})
 
     def evaluate(self, expression):
         result = self.call("Runtime.evaluate",
@@ -364,9 +386,7 @@ def test_syntax_error(browser, url, reference_tool, work, shots):
     if shots:
         browser.screenshot(os.path.join(shots, "syntax-error.png"))
     shown = browser.evaluate("document.querySelector('.messagebox .text').textContent")
-    render = os.path.join(os.path.dirname(reference_tool), "..", "..", "..", "app",
-                          "vortelin-render")
-    result = subprocess.run([render, "--graph", "f2d", "--expr", expression, "-o",
+    result = subprocess.run([render_tool(reference_tool), "--graph", "f2d", "--expr", expression, "-o",
                              os.path.join(work, "error.png")], cwd=work, capture_output=True,
                             text=True, env={**os.environ, "XDG_CONFIG_HOME": work})
     expected = result.stderr.strip().removeprefix("vortelin-render: ")
@@ -389,22 +409,218 @@ def test_f2d_expression(browser, url, reference_tool, work, shots):
     press(browser, "Enter", 13, "\r")
     browser.wait_for("!document.querySelector('.window.dialog')", timeout=20)
     choose_menu(browser, "F-2D", "Draw")
-    got_w, got_h, got_rgb = canvas_settled(browser, MAIN_CANVAS)
+    problem = compare_with_render(browser, reference_tool, work, f"F-2D {expression}",
+                                  ["--graph", "f2d", "--expr", expression])
     if shots:
         browser.screenshot(os.path.join(shots, "f2d.png"))
-    render = os.path.join(os.path.dirname(reference_tool), "..", "..", "..", "app",
-                          "vortelin-render")
-    reference = os.path.join(work, "f2d-reference.png")
-    subprocess.run([render, "--graph", "f2d", "--expr", expression, "--size",
-                    f"{got_w}x{got_h}", "-o", reference], check=True, cwd=work,
-                   env={**os.environ, "XDG_CONFIG_HOME": work})
+    return problem
+
+
+REPOSITORY = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
+
+
+def render_tool(reference_tool):
+    return os.path.join(os.path.dirname(reference_tool), "..", "..", "..", "app", "vortelin-render")
+
+
+def compare_with_render(browser, reference_tool, work, name, options):
+    """The main canvas once settled against vortelin-render's picture at the same size."""
+    got_w, got_h, got_rgb = canvas_settled(browser, MAIN_CANVAS)
+    reference = os.path.join(work, name + "-reference.png")
+    subprocess.run([render_tool(reference_tool), *options, "--size", f"{got_w}x{got_h}", "-o",
+                    reference], check=True, cwd=work, env={**os.environ, "XDG_CONFIG_HOME": work})
     ref_w, ref_h, ref_rgb = read_png(reference)
     if (ref_w, ref_h) != (got_w, got_h):
         return f"canvas is {got_w}x{got_h}, vortelin-render's picture {ref_w}x{ref_h}"
     different = differing_pixels(ref_rgb, got_rgb)
     if different:
-        return f"{different} of {got_w * got_h} pixels differ from vortelin-render's F-2D picture"
-    print(f"F-2D {expression}: {got_w}x{got_h}, 0 pixels different from vortelin-render")
+        return f"{different} of {got_w * got_h} pixels differ from vortelin-render's picture"
+    print(f"{name}: {got_w}x{got_h}, 0 pixels different from vortelin-render")
+    return None
+
+
+def answer_message_boxes(browser, quiet=1.0):
+    """Answers the program's notes with Enter until none comes for `quiet` seconds; returns
+    their texts."""
+    texts, since = [], time.monotonic()
+    while time.monotonic() - since < quiet:
+        if browser.evaluate("!!document.querySelector('.messagebox')"):
+            texts.append(browser.evaluate("document.querySelector('.messagebox .text').textContent"))
+            press(browser, "Enter", 13, "\r")
+            browser.wait_for("!document.querySelector('.messagebox')", timeout=10)
+            since = time.monotonic()
+        time.sleep(0.05)
+    return texts
+
+
+def test_data_file_through_input(browser, url, reference_tool, work, shots):
+    """Bar > Setup > Load data file: a file handed to the page's file picker (its name with a
+    blank, which the page makes safe) is chosen in the program's own open dialog, loaded, and
+    drawn as vortelin-render draws the same file."""
+    start(browser, url)
+    choose_menu(browser, "Bar", "Setup", "Load data file")
+    browser.wait_for("!!document.querySelector('.window.dialog .picker')", timeout=20)
+    if shots:
+        browser.screenshot(os.path.join(shots, "open-dialog.png"))
+    picked = os.path.join(work, "rain fall.dat")
+    with open(os.path.join(REPOSITORY, "examples", "BAR3.DAT"), "rb") as source:
+        data = source.read()
+    with open(picked, "wb") as f:
+        f.write(data)
+    browser.set_input_files("document.getElementById('file-input')", [picked])
+    browser.wait_for("!document.querySelector('.window.dialog:not(.messagebox)')", timeout=20)
+    notes = answer_message_boxes(browser, quiet=0.5)
+    if not any("Loaded:" in note for note in notes):
+        return f"loading the picked file said {notes}"
+    choose_menu(browser, "Bar", "Draw")
+    problem = compare_with_render(browser, reference_tool, work, f"picked {notes[-1]!r}",
+                                  ["--data", picked])
+    if shots:
+        browser.screenshot(os.path.join(shots, "bar-from-file.png"))
+    return problem
+
+
+def test_dropped_file_is_listed(browser, url, reference_tool, work, shots):
+    """A file dropped on the page comes into the program's folder: the page says so, and the
+    program's own open dialog lists it."""
+    browser.wait_for(PAINTED)
+    dropped = os.path.join(work, "XYLINE.DAT")
+    with open(os.path.join(REPOSITORY, "examples", "XYLINE.DAT"), "rb") as source, \
+            open(dropped, "wb") as f:
+        f.write(source.read())
+    data = {"items": [], "files": [dropped], "dragOperationsMask": 1}
+    for kind in ("dragEnter", "dragOver", "drop"):
+        browser.call("Input.dispatchDragEvent", {"type": kind, "x": 500, "y": 300, "data": data})
+    browser.wait_for("[...document.querySelectorAll('#tray .note')].some((n) =>"
+                     " n.textContent.includes('XYLINE.DAT is now in'))", timeout=20)
+    choose_menu(browser, "X/Y Line", "Setup", "Load data file")
+    browser.wait_for("!!document.querySelector('.window.dialog .list')", timeout=20)
+    listed = browser.evaluate("[...document.querySelectorAll('.window.dialog .list .item')]"
+                              ".map((e) => e.textContent)")
+    press(browser, "Escape", 27)
+    browser.wait_for("!document.querySelector('.window.dialog')", timeout=20)
+    if "XYLINE.DAT" not in listed:
+        return f"the open dialog lists {listed}, not the dropped XYLINE.DAT"
+    print(f"drop: XYLINE.DAT came in and the open dialog lists {listed}")
+    return None
+
+
+def pcx_size(data):
+    """Width and height from a PCX header."""
+    if len(data) < 128 or data[0] != 0x0A:
+        return None
+    xmin, ymin, xmax, ymax = struct.unpack("<4H", data[4:12])
+    return xmax - xmin + 1, ymax - ymin + 1
+
+
+def test_save_is_downloaded(browser, url, reference_tool, work, shots):
+    """Options > Image Load/Save > Save PCX file with the proposed name: the browser downloads
+    the file the program wrote, a PCX picture of the canvas's size."""
+    browser.wait_for(PAINTED)
+    width, height = browser.evaluate(f"[{MAIN_CANVAS}.width, {MAIN_CANVAS}.height]")
+    choose_menu(browser, "Options", "Image Load/Save", "Save PCX file")
+    browser.wait_for("!!document.querySelector('.window.dialog .edit')", timeout=20)
+    name = browser.evaluate("document.querySelector('.window.dialog .edit').value")
+    press(browser, "Enter", 13, "\r")
+    browser.wait_for("!document.querySelector('.window.dialog:not(.messagebox)')", timeout=20)
+    answer_message_boxes(browser)
+    browser.wait_for(f"!!document.querySelector('#tray .download[data-name=\"{name}\"]')",
+                     timeout=20)
+    if shots:
+        browser.screenshot(os.path.join(shots, "download.png"))
+    path = os.path.join(work, "downloads", name)
+    deadline = time.monotonic() + 20
+    while not os.path.exists(path) and time.monotonic() < deadline:
+        time.sleep(0.1)
+    if not os.path.exists(path):
+        return f"{name} was offered but not downloaded"
+    with open(path, "rb") as f:
+        size = pcx_size(f.read())
+    if size != (width, height):
+        return f"the downloaded {name} is {size}, the canvas {width}x{height}"
+    print(f"save: {name} downloaded, a {size[0]}x{size[1]} PCX picture as the canvas shows")
+    return None
+
+
+BLOB_TO_RGB = """async (blob) => {
+    const bitmap = await createImageBitmap(blob);
+    const c = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const g = c.getContext('2d');
+    g.drawImage(bitmap, 0, 0);
+    const d = g.getImageData(0, 0, c.width, c.height).data;
+    const rgb = new Uint8Array(c.width * c.height * 3);
+    for (let i = 0, j = 0; i < d.length; i += 4) {
+      rgb[j++] = d[i]; rgb[j++] = d[i + 1]; rgb[j++] = d[i + 2];
+    }
+    let s = '';
+    for (let i = 0; i < rgb.length; i += 0x8000)
+      s += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
+    return [c.width, c.height, btoa(s)];
+}"""
+
+
+def test_clipboard(browser, url, reference_tool, work, shots):
+    """Options > Image Load/Save > Copy image to clipboard puts the canvas's picture, pixel for
+    pixel, on the browser's clipboard (the test grants the page the clipboard)."""
+    origin = url.split("/index.html")[0]
+    browser.call("Browser.grantPermissions",
+                 {"origin": origin, "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]},
+                 session=False)
+    browser.wait_for(PAINTED)
+    shown = canvas_rgb(browser, MAIN_CANVAS)
+    before = browser.evaluate("VortelinPage.clipboardWrites.length")
+    choose_menu(browser, "Options", "Image Load/Save", "Copy image to clipboard")
+    browser.wait_for(f"VortelinPage.clipboardWrites.length > {before}", timeout=20)
+    outcome = browser.evaluate("VortelinPage.clipboardWrites.at(-1)")
+    if outcome != "written":
+        return f"the clipboard was not written: {outcome}"
+    value = browser.evaluate(f"""(async () => {{
+        const items = await navigator.clipboard.read();
+        const item = items.find((i) => i.types.includes('image/png'));
+        if (!item) return null;
+        return ({BLOB_TO_RGB})(await item.getType('image/png'));
+    }})()""")
+    if not value:
+        return "the clipboard holds no PNG picture"
+    got = (value[0], value[1], base64.b64decode(value[2]))
+    if got[:2] != shown[:2]:
+        return f"the clipboard's picture is {got[0]}x{got[1]}, the canvas {shown[0]}x{shown[1]}"
+    different = differing_pixels(got[2], shown[2])
+    if different:
+        return f"{different} pixels of the clipboard's picture differ from the canvas"
+    print(f"clipboard: a {got[0]}x{got[1]} PNG, 0 pixels different from the canvas")
+    return None
+
+
+def test_print(browser, url, reference_tool, work, shots):
+    """Bar > Print: the printed page comes into the page's print-only part and the browser's
+    print opens (recorded here instead of showing its dialog)."""
+    browser.evaluate("window.printCalls = 0; window.print = () => { window.printCalls += 1; }; 0")
+    choose_menu(browser, "Bar", "Print")
+    deadline = time.monotonic() + 60
+    notes = []
+    while time.monotonic() < deadline and not browser.evaluate("window.printCalls > 0"):
+        notes += answer_message_boxes(browser, quiet=0.2)
+    if not browser.evaluate("window.printCalls > 0"):
+        return f"the browser's print never opened (the program said {notes})"
+    page = browser.evaluate("""(() => {
+        const imgs = [...document.querySelectorAll('#print-pages img')];
+        if (!imgs.length) return null;
+        const img = imgs[0];
+        const c = new OffscreenCanvas(img.naturalWidth, img.naturalHeight);
+        const g = c.getContext('2d');
+        g.drawImage(img, 0, 0);
+        const d = g.getImageData(0, 0, c.width, c.height).data;
+        let inked = 0;
+        for (let i = 0; i < d.length; i += 4) if (d[i] + d[i + 1] + d[i + 2] < 600) ++inked;
+        return [imgs.length, img.naturalWidth, img.naturalHeight, inked];
+    })()""")
+    if not page:
+        return "the print opened without a page"
+    count, width, height, inked = page
+    if (width, height) not in ((1240, 1754), (1275, 1650)) or inked < 1000:
+        return f"the printed page is {width}x{height} with {inked} inked pixels"
+    print(f"print: {count} page(s) of {width}x{height} pixels ({inked} inked) in the browser's print")
     return None
 
 
@@ -448,9 +664,12 @@ def main():
     with tempfile.TemporaryDirectory(prefix="vortelin-web-test-") as work:
         browser = Browser(os.path.join(work, "profile"))
         try:
-            browser.open_page()
+            browser.open_page(os.path.join(work, "downloads"))
             for test in (test_start_screen, test_menu_and_dialog, test_f2d_expression,
-                         test_syntax_error, test_configuration_survives_reload):
+                         test_syntax_error, test_data_file_through_input,
+                         test_save_is_downloaded, test_dropped_file_is_listed,
+                         test_clipboard, test_print,
+                         test_configuration_survives_reload):
                 try:
                     problem = test(browser, url, reference_tool, work, shots)
                 except (RuntimeError, TimeoutError, subprocess.CalledProcessError) as error:
