@@ -13,6 +13,10 @@ scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DVORTELIN_SANITIZE=ON -DVO
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
+echo "== the browser version: its build and its tests in headless Chromium"
+# The reference pictures come from the sanitizer build (the optimised one has no test programs).
+ASAN_OPTIONS=detect_leaks=0 VORTELIN_NATIVE_BUILD=build-asan scripts/web.sh test
+
 echo "== monkey: random user input to the real window for 3 minutes"
 scripts/monkey.sh "${VORTELIN_MONKEY_SECONDS:-180}"
 
