@@ -36,25 +36,39 @@ bool SameAsRowAbove(const PixelBuffer& pixels, int y) {
                      static_cast<std::size_t>(pixels.Width()) * sizeof(ColorRef)) == 0;
 }
 
-// The picture's colours in order of first appearance with their indexes; nothing past 256.
+// The picture's colours in order of first appearance with their indexes (nothing past 256), and
+// the picture as runs of one index, found once: rows equal to the row above have none.
 struct Palette {
+  struct Run {
+    std::uint32_t end;  // the x where the run ends
+    std::uint8_t index;
+  };
   std::vector<ColorRef> colors;
   std::unordered_map<ColorRef, std::uint8_t> index;
+  std::vector<Run> runs;
+  std::vector<bool> repeatsRowAbove;
 };
 
 std::optional<Palette> PaletteOf(const PixelBuffer& pixels) {
   Palette palette;
   const auto width = static_cast<std::size_t>(pixels.Width());
+  palette.repeatsRowAbove.resize(static_cast<std::size_t>(pixels.Height()));
   for (int y = 0; y < pixels.Height(); ++y) {
     const ColorRef* row = pixels.Row(y).data();
-    if (y > 0 && SameAsRowAbove(pixels, y)) continue;
+    if (y > 0 && SameAsRowAbove(pixels, y)) {
+      palette.repeatsRowAbove[static_cast<std::size_t>(y)] = true;
+      continue;
+    }
     for (std::size_t x = 0; x < width;) {
       const ColorRef c = row[x];
-      if (palette.index.try_emplace(c, static_cast<std::uint8_t>(palette.colors.size())).second) {
+      const auto [at, added] =
+          palette.index.try_emplace(c, static_cast<std::uint8_t>(palette.colors.size()));
+      if (added) {
         if (palette.colors.size() == kMostPaletteColors) return std::nullopt;
         palette.colors.push_back(c);
       }
       x = RunEnd(row, x + 1, width, c);
+      palette.runs.push_back({static_cast<std::uint32_t>(x), at->second});
     }
   }
   return palette;
@@ -154,23 +168,16 @@ void DeflateIndexedRows(const PixelBuffer& pixels, const Palette& palette, int b
   std::vector<std::uint8_t> row(1 + (width + perByte - 1) / perByte);
   std::vector<std::uint8_t> repeated(row.size(), 0);  // filter "up" on an equal row: all zeros
   repeated[0] = 2;
-  ColorRef last = palette.colors.front();
-  std::uint8_t lastIndex = 0;
+  auto run = palette.runs.begin();
   for (int y = 0; y < pixels.Height(); ++y) {
-    const ColorRef* from = pixels.Row(y).data();
-    if (y > 0 && SameAsRowAbove(pixels, y)) {
+    if (palette.repeatsRowAbove[static_cast<std::size_t>(y)]) {
       deflater.Add(repeated.data(), repeated.size());
       continue;
     }
     std::memset(row.data(), 0, row.size());
-    for (std::size_t x = 0; x < width;) {
-      if (from[x] != last) {
-        last = from[x];
-        lastIndex = palette.index.at(last);
-      }
-      const std::size_t end = RunEnd(from, x + 1, width, last);
-      PutRun(row.data() + 1, x, end, bits, lastIndex);
-      x = end;
+    for (std::size_t x = 0; x < width; ++run) {
+      PutRun(row.data() + 1, x, run->end, bits, run->index);
+      x = run->end;
     }
     deflater.Add(row.data(), row.size());
   }

@@ -104,7 +104,8 @@ std::vector<std::uint8_t> CodeLengths(std::vector<std::uint32_t> counts, int lim
   }
 }
 
-// Canonical codes for the lengths, as the format defines them.
+// Canonical codes for the lengths, as the format defines them, bit-reversed: the stream sends a
+// code's first bit first from the low end of each byte.
 std::vector<std::uint16_t> CodesOf(const std::vector<std::uint8_t>& lengths) {
   std::array<std::uint16_t, kLongestCode + 2> perLength{};
   for (const auto l : lengths) ++perLength[l];
@@ -116,14 +117,19 @@ std::vector<std::uint16_t> CodesOf(const std::vector<std::uint8_t>& lengths) {
     next[static_cast<std::size_t>(bits)] = code;
   }
   std::vector<std::uint16_t> codes(lengths.size(), 0);
-  for (std::size_t s = 0; s < lengths.size(); ++s)
-    if (lengths[s] > 0) codes[s] = next[lengths[s]]++;
+  for (std::size_t s = 0; s < lengths.size(); ++s) {
+    if (lengths[s] == 0) continue;
+    const unsigned code = next[lengths[s]]++;
+    unsigned reversed = 0;
+    for (int i = 0; i < lengths[s]; ++i) reversed |= ((code >> i) & 1U) << (lengths[s] - 1 - i);
+    codes[s] = static_cast<std::uint16_t>(reversed);
+  }
   return codes;
 }
 
 }  // namespace
 
-// Bits go out from the low end of each byte; Huffman codes first bit first.
+// Bits go out from the low end of each byte.
 class BitWriter {
  public:
   explicit BitWriter(RunDeflater& d) : d_(d) {}
@@ -136,11 +142,7 @@ class BitWriter {
       d_.bitCount_ -= 8;
     }
   }
-  void Code(std::uint32_t code, int length) {
-    std::uint32_t reversed = 0;
-    for (int i = 0; i < length; ++i) reversed |= ((code >> i) & 1U) << (length - 1 - i);
-    Bits(reversed, length);
-  }
+  void Code(std::uint32_t reversedCode, int length) { Bits(reversedCode, length); }
   void ToByte() {
     if (d_.bitCount_ > 0) Bits(0, 8 - d_.bitCount_);
   }
@@ -165,6 +167,15 @@ void RunDeflater::PutCopies(std::size_t count) {
 }
 
 void RunDeflater::AddToChecksum(std::uint8_t byte, std::size_t count) {
+  if (count <= 16) {  // most runs of a picture are short: no division
+    for (std::size_t i = 0; i < count; ++i) {
+      adlerA_ += byte;
+      adlerB_ += adlerA_;
+    }
+    if (adlerA_ >= kAdlerBase) adlerA_ -= kAdlerBase;
+    adlerB_ %= kAdlerBase;
+    return;
+  }
   // After `count` equal bytes: a grows by count * byte, b by count * a + byte * (1 + .. + count).
   const std::uint64_t n = count % kAdlerBase;
   const std::uint64_t b = adlerB_ + n * adlerA_ + byte * TriangleMod(count);
