@@ -1,7 +1,7 @@
 // Each graph kind printed directly to a PDF page (the pdf driver, A4 at 300 dpi inside its
 // margins), as the program prints it after drawing it in a 640 x 480 window: the page is
-// rasterised and its layout checked: the drawing spreads over the page's width and the title
-// is centred over it. The rows between the title and what lies under it are printed.
+// rasterised and its layout checked: the drawing spreads over the page's width, the title
+// is centred over it and stands clear of it (no frame, axis or label runs into its rows).
 // With VORTELIN_KEEP_TEST_FILES set the pages stay in the temporary folder named on output.
 
 #include <gtest/gtest.h>
@@ -36,6 +36,7 @@ using picture_testing::RunCommand;
 
 const std::string kExamples = std::string(VORTELIN_SOURCE_DIR) + "/examples/";
 constexpr int kDpi = 50;  // the rasterised page: 1 px = 0.5 mm
+constexpr int kTitleClearance = 4;  // 2 mm of white between the title and the drawing
 
 struct Kind {
   const char* name;
@@ -91,6 +92,14 @@ bool Inked(const gdi::PixelBuffer& page, int x, int y) {
   return gdi::GetRValue(c) + gdi::GetGValue(c) + gdi::GetBValue(c) < 3 * 200;
 }
 
+// Whether anything is inked in rows top..bottom outside the columns left..right.
+bool InkBeside(const gdi::PixelBuffer& page, int top, int bottom, int left, int right) {
+  for (int y = std::max(0, top); y < std::min(bottom, page.Height()); ++y)
+    for (int x = 0; x < page.Width(); ++x)
+      if ((x < left || x >= right) && Inked(page, x, y)) return true;
+  return false;
+}
+
 // The box of everything inked below `top`, between `left` and `right`.
 Box InkBelow(const gdi::PixelBuffer& page, int top, int left, int right) {
   Box box{page.Width(), page.Height(), 0, 0};
@@ -105,7 +114,7 @@ Box InkBelow(const gdi::PixelBuffer& page, int top, int left, int right) {
   return box;
 }
 
-TEST(DirectPages, EachKindSpreadsOverThePageUnderItsTitle) {
+TEST(DirectPages, EachKindSpreadsOverThePageClearOfItsTitle) {
   vector_output::GuiSession gui;
   const fs::path dir = fs::temp_directory_path() / "vortelin-direct-pages";
   fs::remove_all(dir);
@@ -157,6 +166,11 @@ TEST(DirectPages, EachKindSpreadsOverThePageUnderItsTitle) {
                 underTitle.top);
     // The drawing's share of the sheet's width, and the title over its middle (within 10 mm).
     EXPECT_GE(drawing.right - drawing.left, kind.widthShare * page->Width());
+    // The title stands clear: white rows under it, nothing else in its rows. Anti-aliasing
+    // may take the glyphs a pixel past the box the text reports.
+    EXPECT_GE(drawing.top, title.bottom + kTitleClearance);
+    EXPECT_FALSE(InkBeside(*page, title.top - kTitleClearance, title.bottom + kTitleClearance,
+                           title.left - 1, title.right + 1));
     if (kind.titleOverMiddle) {
       EXPECT_NEAR(titleMiddle, drawingMiddle, 20);
     }
