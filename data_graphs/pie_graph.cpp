@@ -101,10 +101,12 @@ void FloodSlice(gdi::DeviceContext& dc, const Slice& s, const gdi::Brush& brush,
 }
 
 void DrawLegend(gdi::DeviceContext& dc, const PieObjects& objects, const BrushSet& brushes,
-                const PieGraphInput& input, int slices, int width, int height, int charWidth) {
+                const PieGraphInput& input, int slices, gdi::Point origin, int width, int height,
+                int charWidth) {
   const ChartValues& values = input.chartValues;
   gdi::SetMapMode(dc, gdi::MM_TEXT);
-  gdi::SetViewportOrg(dc, width / 2, height / 2);  // the origin is the middle of the drawing
+  // the origin is the middle of the drawing
+  gdi::SetViewportOrg(dc, origin.x + width / 2, origin.y + height / 2);
   const double boxHeight = height / 15.0;
   const double boxWidth = 1.5 * boxHeight;
   const double pitch = height / 10.0;
@@ -147,6 +149,8 @@ ChartResult DrawPieGraph(gdi::DeviceContext& dc, const gdi::Rect& bounds,
   const int width = static_cast<std::int16_t>(bounds.right);
   const int height = static_cast<std::int16_t>(bounds.bottom);
   const bool onScreen = input.printPhase != 2;
+  // Where the drawing starts on the device (on a printed page, under the title's band).
+  const gdi::Point origin = dc.GetState().viewportOrg;
 
   gdi::TextMetrics metrics;
   gdi::GetTextMetrics(dc, metrics);
@@ -158,7 +162,7 @@ ChartResult DrawPieGraph(gdi::DeviceContext& dc, const gdi::Rect& bounds,
   gdi::SetMapMode(dc, gdi::MM_ISOTROPIC);
   gdi::SetWindowExt(dc, kLogicalExtent, kLogicalExtent);
   gdi::SetViewportExt(dc, width / 2, -height / 2);  // y grows upward
-  gdi::SetViewportOrg(dc, RoundHalfDown(0.6 * width), height / 2);
+  gdi::SetViewportOrg(dc, origin.x + RoundHalfDown(0.6 * width), origin.y + height / 2);
 
   const PieObjects objects{
       gdi::CreatePen(gdi::PS_SOLID, 0, PaletteColor(borderColor)),
@@ -194,8 +198,8 @@ ChartResult DrawPieGraph(gdi::DeviceContext& dc, const gdi::Rect& bounds,
     }
   }
 
-  DrawLegend(dc, objects, brushes, input, slices, width, height, metrics.tmAveCharWidth);
+  DrawLegend(dc, objects, brushes, input, slices, origin, width, height, metrics.tmAveCharWidth);
   gdi::SetMapMode(dc, gdi::MM_TEXT);
-  gdi::SetViewportOrg(dc, 0, 0);
+  gdi::SetViewportOrg(dc, origin.x, origin.y);
   return result;
 }

@@ -199,9 +199,11 @@ void XYGraph::DrawCurves() {
   gdi::SelectObject(dc_, curvePens_[0]);
   result_.activeColorSlots = 1;
   if (input_.autoScale == 0) {
-    clipRegion_ =
-        gdi::CreateRectRgn(leftMargin_, topMargin_, width_ - leftMargin_, height_ - topMargin_);
-    fullRegion_ = gdi::CreateRectRgn(0, 0, width_, height_);
+    // Regions are in device pixels: a printed page draws below the title's band.
+    const gdi::Point o = dc_.GetState().viewportOrg;
+    clipRegion_ = gdi::CreateRectRgn(o.x + leftMargin_, o.y + topMargin_,
+                                     o.x + width_ - leftMargin_, o.y + height_ - topMargin_);
+    fullRegion_ = gdi::CreateRectRgn(o.x, o.y, o.x + width_, o.y + height_);
     gdi::SelectClipRgn(dc_, clipRegion_);
   }
   const gdi::GdiObject oemFont = gdi::GetStockObject(gdi::OEM_FIXED_FONT);

@@ -27,14 +27,31 @@ bool UsesFillBrushes(DisplayState drawId) {
 
 namespace {
 
+constexpr std::int16_t kDirectPrintPhase = 2;
+
+// The main title where the drawing placed it, or on a direct print in the band above the
+// drawing that the page keeps for it.
+void DrawTitleOfKind(const GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& rect,
+                     const TitlePlacement& title) {
+  const auto y = static_cast<std::int16_t>(doc.printPhase == kDirectPrintPhase
+                                               ? PrintedTitleTop(dc)
+                                               : title.y);
+  DrawMainTitle(doc, dc, rect, title.width, y, TextOf(doc.mainTitle), title.color);
+}
+
+void DrawAllAnnotations(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& rect) {
+  DrawAnnotations(doc, AnnotationMode::RedrawAll, dc, 0, 0,
+                  gdi::Size{rect.right - rect.left, rect.bottom - rect.top});
+}
+
 // What every kind ends with: the main title, the XY kinds' axis titles, then the annotations.
 // A drawing that stopped early has none of them.
 void DrawTitles(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& rect,
                 const TitlePlacement& title, const AxisTitles* axisTitles = nullptr) {
   if (!title.drawn) return;
-  DrawMainTitle(doc, dc, rect, title.width, title.y, TextOf(doc.mainTitle), title.color);
+  DrawTitleOfKind(doc, dc, rect, title);
   if (axisTitles) DrawAxisTitles(dc, *axisTitles);
-  DrawAnnotations(doc, AnnotationMode::RedrawAll, dc, 0, 0);
+  DrawAllAnnotations(doc, dc, rect);
 }
 
 // The parts of a result the rest of the program keeps.
@@ -119,8 +136,7 @@ void DrawLog(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& rect,
 // The title comes first here: the slices' flood fills stop at its pixels.
 void DrawPie(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& rect,
              const BrushSet& brushes, const GraphColors& colors) {
-  const TitlePlacement title = PieTitlePlacement(rect, colors.outline);
-  DrawMainTitle(doc, dc, rect, title.width, title.y, TextOf(doc.mainTitle), title.color);
+  DrawTitleOfKind(doc, dc, rect, PieTitlePlacement(rect, colors.outline));
   const PieGraphInput input{.chartValues = doc.chartValues,
                             .itemTitles = doc.itemTitles,
                             .sliceCount = doc.sliceCount,
@@ -131,7 +147,7 @@ void DrawPie(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& rect,
                             .printPhase = doc.printPhase};
   const ChartResult result = DrawPieGraph(dc, rect, brushes, input);
   Keep(doc, result.error, result.activeColorSlots);
-  DrawAnnotations(doc, AnnotationMode::RedrawAll, dc, 0, 0);
+  DrawAllAnnotations(doc, dc, rect);
 }
 
 void DrawBar(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& rect,

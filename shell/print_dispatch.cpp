@@ -6,6 +6,7 @@
 #include "printing/print_band.h"
 #include "resources/graph_kinds.h"
 #include "shell/graph_renderers.h"
+#include "text/titles.h"
 
 namespace {
 
@@ -56,8 +57,9 @@ void DrawForPrint(GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& r
 }
 
 // The surface is computed on at most 1024 x 1024 device pixels (its horizons): on a page it
-// gets the window's proportions within that, centred across the page, its title over it.
-gdi::Rect G3DOnPage(const GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& page) {
+// gets the window's proportions within that, centred across the page under the title's band.
+gdi::Rect G3DOnPage(const GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& page,
+                    int top) {
   constexpr int kLargest = 1024;
   int width = std::min(page.Width(), kLargest);
   int height = std::min(page.Height(), kLargest);
@@ -68,7 +70,7 @@ gdi::Rect G3DOnPage(const GraphDocument& doc, gdi::DeviceContext& dc, const gdi:
     else
       width = static_cast<int>(height / aspect);
   }
-  gdi::SetViewportOrg(dc, (page.Width() - width) / 2, 0);
+  gdi::SetViewportOrg(dc, (page.Width() - width) / 2, top);
   return gdi::Rect{0, 0, width, height};
 }
 
@@ -80,9 +82,11 @@ void PrintDispatch(GraphDocument& doc, gdi::DeviceContext& dc, gdi::Rect rect,
   if (!kind) return;
   const auto drawId = static_cast<DisplayState>(kind->draw);
   if (doc.printPhase == 2 && doc.printType == kPrintDirect) {
-    rect.left = 0;
-    rect.top = 0;
-    if (kind->kind == GraphKind::kG3D) rect = G3DOnPage(doc, dc, rect);
+    // The title takes a band of its own at the top of the page, the drawing the rest.
+    const int band = PrintedTitleBand(dc);
+    rect = gdi::Rect{0, 0, rect.right, rect.bottom - band};
+    gdi::SetViewportOrg(dc, 0, band);
+    if (kind->kind == GraphKind::kG3D) rect = G3DOnPage(doc, dc, rect, band);
   }
   if (doc.printMono == 1) {
     MonochromeSubstitution mono(doc);

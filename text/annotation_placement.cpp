@@ -30,8 +30,9 @@ void PlaceAnnotation(GraphDocument& doc, win::HWND window) {
   if (const std::optional<win::POINT> at = WaitForClick(window); at && scope.Valid()) {
     StorePendingPosition(doc, static_cast<std::int16_t>(at->x), static_cast<std::int16_t>(at->y));
     // A fresh context: opaque background, so the text background colour shows.
+    const gdi::Rect client = win::GetClientRect(window);
     DrawAnnotations(doc, AnnotationMode::CommitPending, scope.dc(), doc.textForegroundColor,
-                    doc.textBackgroundColor);
+                    doc.textBackgroundColor, gdi::Size{client.right, client.bottom});
   }
   doc.clickGuard = 0;
 }

@@ -36,6 +36,10 @@ class SelectedFont {
   gdi::GdiObject previous_;
 };
 
+int PrintedTitleHeight(const gdi::DeviceContext& dc) {
+  return gdi::GetDeviceCaps(dc, gdi::VERTRES) / 25;
+}
+
 gdi::LogFont TitleFontRequest(const GraphDocument& doc, const gdi::DeviceContext& dc,
                               const gdi::Rect& rect) {
   const bool large =
@@ -45,7 +49,7 @@ gdi::LogFont TitleFontRequest(const GraphDocument& doc, const gdi::DeviceContext
   request.width = 0;
   request.weight = large ? 400 : 700;
   if (doc.printPhase == kPrintingPhase) {
-    request.height = gdi::GetDeviceCaps(dc, gdi::VERTRES) / 25;
+    request.height = PrintedTitleHeight(dc);
     request.width = gdi::GetDeviceCaps(dc, gdi::HORZRES) / 50;
     request.weight = 700;
   }
@@ -65,24 +69,33 @@ gdi::LogFont AnnotationFontRequest(TextAnnotation& slot) {
   return request;
 }
 
-void DrawSlot(const GraphDocument& doc, gdi::DeviceContext& dc, TextAnnotation& slot) {
+void DrawSlot(const GraphDocument& doc, gdi::DeviceContext& dc, TextAnnotation& slot,
+              gdi::Size drawing) {
   gdi::SetTextColor(dc, PaletteColor(slot.foreColor));
   gdi::SetBkColor(dc, PaletteColor(slot.backColor));
   const SelectedFont font(dc, AnnotationFontRequest(slot));
   int x = slot.x;
   int y = slot.y;
   if (doc.printPhase != 1) {
-    // Placed in screen pixels of the window; the page is larger.
-    x = static_cast<std::int16_t>(RoundHalfDown(
-        static_cast<double>(slot.x) * gdi::GetDeviceCaps(dc, gdi::HORZRES) / doc.printClientWidth));
+    // Placed in screen pixels of the window; the drawing on the page is larger.
+    x = static_cast<std::int16_t>(
+        RoundHalfDown(static_cast<double>(slot.x) * drawing.width / doc.printClientWidth));
     y = static_cast<std::int16_t>(
-        RoundHalfDown(static_cast<double>(slot.y) * gdi::GetDeviceCaps(dc, gdi::VERTRES) /
-                      doc.printClientHeight));
+        RoundHalfDown(static_cast<double>(slot.y) * drawing.height / doc.printClientHeight));
   }
   gdi::TextOut(dc, x, y, TextOf(slot.text));
 }
 
 }  // namespace
+
+// A quarter of the title's height of white above and below it.
+int PrintedTitleBand(const gdi::DeviceContext& dc) {
+  return PrintedTitleHeight(dc) * 3 / 2;
+}
+
+int PrintedTitleTop(const gdi::DeviceContext& dc) {
+  return PrintedTitleHeight(dc) / 4 - PrintedTitleBand(dc);
+}
 
 void DrawMainTitle(const GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& rect,
                    std::int16_t width, std::int16_t y, std::string_view text, PaletteIndex color) {
@@ -94,10 +107,10 @@ void DrawMainTitle(const GraphDocument& doc, gdi::DeviceContext& dc, const gdi::
 }
 
 std::int16_t DrawAnnotations(GraphDocument& doc, AnnotationMode mode, gdi::DeviceContext& dc,
-                             PaletteIndex foreColor, PaletteIndex backColor) {
+                             PaletteIndex foreColor, PaletteIndex backColor, gdi::Size drawing) {
   if (mode == AnnotationMode::RedrawAll) {
     const int count = std::min<int>(doc.annotationCount, kAnnotationSlots - 1);
-    for (int i = 1; i <= count; ++i) DrawSlot(doc, dc, doc.annotations[i]);
+    for (int i = 1; i <= count; ++i) DrawSlot(doc, dc, doc.annotations[i], drawing);
     return doc.annotationCount;
   }
   if (doc.annotationCount < 0 || doc.annotationCount >= kAnnotationSlots - 1) return 0;
@@ -105,7 +118,7 @@ std::int16_t DrawAnnotations(GraphDocument& doc, AnnotationMode mode, gdi::Devic
   TextAnnotation& slot = doc.annotations[n];
   slot.foreColor = foreColor;
   slot.backColor = backColor;
-  DrawSlot(doc, dc, slot);
+  DrawSlot(doc, dc, slot, drawing);
   doc.annotationCount = n;
   return n;
 }

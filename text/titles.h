@@ -15,6 +15,13 @@
 void DrawMainTitle(const GraphDocument& doc, gdi::DeviceContext& dc, const gdi::Rect& rect,
                    std::int16_t width, std::int16_t y, std::string_view text, PaletteIndex color);
 
+// On a directly printed page the title has a band of its own above the drawing, so that no
+// frame, axis or label the drawing puts near its top runs into the page-sized title: the
+// drawing starts PrintedTitleBand() device pixels down the page, and PrintedTitleTop() is the
+// title's top relative to the drawing's origin (in the middle of the band).
+int PrintedTitleBand(const gdi::DeviceContext& dc);
+int PrintedTitleTop(const gdi::DeviceContext& dc);
+
 enum class AnnotationMode : std::int16_t {
   CommitPending = 1,  // colour, draw and count the slot being placed
   RedrawAll = 2,      // draw every placed annotation (the colour arguments are not used)
@@ -22,6 +29,8 @@ enum class AnnotationMode : std::int16_t {
 
 // RedrawAll draws slots 1..annotationCount and returns the count. CommitPending gives the
 // pending slot (annotationCount + 1) the two colours, draws it and counts it, returning the new
-// count; with a full table it does nothing and returns 0.
+// count; with a full table it does nothing and returns 0. Positions are the window's pixels;
+// a direct print places them in proportion within `drawing`, the size of the drawing they
+// belong to on the page.
 std::int16_t DrawAnnotations(GraphDocument& doc, AnnotationMode mode, gdi::DeviceContext& dc,
-                             PaletteIndex foreColor, PaletteIndex backColor);
+                             PaletteIndex foreColor, PaletteIndex backColor, gdi::Size drawing);

@@ -1,7 +1,8 @@
 // Each graph kind printed directly to a PDF page (the pdf driver, A4 at 300 dpi inside its
 // margins), as the program prints it after drawing it in a 640 x 480 window: the page is
-// rasterised and its layout checked: the drawing spreads over the page's width and the title
-// is centred over it. The rows between the title and what lies under it are printed.
+// rasterised and its layout checked: the drawing spreads over the page's width, the title
+// is centred over it and stands clear of it (no frame, axis or label runs into its rows), and
+// a note placed in the middle of the window prints on the drawing.
 // With VORTELIN_KEEP_TEST_FILES set the pages stay in the temporary folder named on output.
 
 #include <gtest/gtest.h>
@@ -36,6 +37,7 @@ using picture_testing::RunCommand;
 
 const std::string kExamples = std::string(VORTELIN_SOURCE_DIR) + "/examples/";
 constexpr int kDpi = 50;  // the rasterised page: 1 px = 0.5 mm
+constexpr int kTitleClearance = 4;  // 2 mm of white between the title and the drawing
 
 struct Kind {
   const char* name;
@@ -63,11 +65,11 @@ struct Box {
   [[nodiscard]] bool Empty() const { return right <= left || bottom <= top; }
 };
 
-// Where `pdftotext -bbox` puts the words of `title` (their union), at kDpi.
-Box TitleBox(const fs::path& pdf, const std::string& title) {
+// Where `pdftotext -bbox` puts the words of `text` (their union), at kDpi.
+Box TextBox(const fs::path& pdf, const std::string& text) {
   const std::string html = RunCommand("pdftotext -bbox " + Quoted(pdf) + " - 2>&1");
   Box box{1 << 20, 1 << 20, 0, 0};
-  std::string words = title + " ";
+  std::string words = text + " ";
   for (std::size_t end = words.find(' '); end != std::string::npos; end = words.find(' ')) {
     const std::string word = words.substr(0, end);
     words.erase(0, end + 1);
@@ -91,12 +93,24 @@ bool Inked(const gdi::PixelBuffer& page, int x, int y) {
   return gdi::GetRValue(c) + gdi::GetGValue(c) + gdi::GetBValue(c) < 3 * 200;
 }
 
-// The box of everything inked below `top`, between `left` and `right`.
-Box InkBelow(const gdi::PixelBuffer& page, int top, int left, int right) {
+// Whether anything is inked in rows top..bottom outside the columns left..right.
+bool InkBeside(const gdi::PixelBuffer& page, int top, int bottom, int left, int right) {
+  for (int y = std::max(0, top); y < std::min(bottom, page.Height()); ++y)
+    for (int x = 0; x < page.Width(); ++x)
+      if ((x < left || x >= right) && Inked(page, x, y)) return true;
+  return false;
+}
+
+bool Inside(const Box& box, int x, int y) {
+  return x >= box.left && x < box.right && y >= box.top && y < box.bottom;
+}
+
+// The box of everything inked below `top`, between `left` and `right`, but for `except`.
+Box InkBelow(const gdi::PixelBuffer& page, int top, int left, int right, const Box& except) {
   Box box{page.Width(), page.Height(), 0, 0};
   for (int y = top; y < page.Height(); ++y)
     for (int x = std::max(0, left); x < std::min(right, page.Width()); ++x)
-      if (Inked(page, x, y)) {
+      if (Inked(page, x, y) && !Inside(except, x, y)) {
         box.left = std::min(box.left, x);
         box.top = std::min(box.top, y);
         box.right = std::max(box.right, x + 1);
@@ -105,7 +119,7 @@ Box InkBelow(const gdi::PixelBuffer& page, int top, int left, int right) {
   return box;
 }
 
-TEST(DirectPages, EachKindSpreadsOverThePageUnderItsTitle) {
+TEST(DirectPages, EachKindSpreadsOverThePageClearOfItsTitle) {
   vector_output::GuiSession gui;
   const fs::path dir = fs::temp_directory_path() / "vortelin-direct-pages";
   fs::remove_all(dir);
@@ -124,6 +138,11 @@ TEST(DirectPages, EachKindSpreadsOverThePageUnderItsTitle) {
     const PreparedDocument prepared = PrepareDocument(doc, parsed.job, input);
     ASSERT_EQ(prepared.error, "");
     ASSERT_EQ(renderer.Draw(gdi::Size{640, 480}, prepared.graph), "");
+    // A note placed in the middle of the window's drawing.
+    StoreText(doc.annotations[1].text, "Marked");
+    doc.annotations[1].x = 320;
+    doc.annotations[1].y = 240;
+    doc.annotationCount = 1;
 
     // The print as the program makes it (printing/print_commands.cpp).
     const fs::path pdf = dir / (std::string(kind.name) + ".pdf");
@@ -144,19 +163,30 @@ TEST(DirectPages, EachKindSpreadsOverThePageUnderItsTitle) {
     const auto page = picture_testing::RasterisePdf(pdf, kDpi);
     ASSERT_TRUE(page);
 
-    const Box title = TitleBox(pdf, "Printed Page");
+    const Box title = TextBox(pdf, "Printed Page");
     ASSERT_FALSE(title.Empty()) << RunCommand("pdftotext " + Quoted(pdf) + " - 2>&1");
-    const Box drawing = InkBelow(*page, title.bottom, 0, page->Width());
-    const Box underTitle = InkBelow(*page, title.bottom, title.left, title.right);
+    const Box note = TextBox(pdf, "Marked");
+    ASSERT_FALSE(note.Empty());
+    const Box drawing = InkBelow(*page, title.bottom, 0, page->Width(), note);
+    const Box underTitle = InkBelow(*page, title.bottom, title.left, title.right, note);
     ASSERT_FALSE(drawing.Empty());
     const int titleMiddle = (title.left + title.right) / 2;
     const int drawingMiddle = (drawing.left + drawing.right) / 2;
-    std::printf("%-6s page %dx%d, title %d-%d x %d-%d, drawing %d-%d x %d-%d, under title %d\n",
-                kind.name, page->Width(), page->Height(), title.left, title.right, title.top,
-                title.bottom, drawing.left, drawing.right, drawing.top, drawing.bottom,
-                underTitle.top);
+    std::printf(
+        "%-6s page %dx%d, title %d-%d x %d-%d, drawing %d-%d x %d-%d, under title %d, note at "
+        "%d,%d\n",
+        kind.name, page->Width(), page->Height(), title.left, title.right, title.top, title.bottom,
+        drawing.left, drawing.right, drawing.top, drawing.bottom, underTitle.top, note.left,
+        note.top);
     // The drawing's share of the sheet's width, and the title over its middle (within 10 mm).
     EXPECT_GE(drawing.right - drawing.left, kind.widthShare * page->Width());
+    // The title stands clear: white rows under it, nothing else in its rows. Anti-aliasing
+    // may take the glyphs a pixel past the box the text reports.
+    EXPECT_GE(drawing.top, title.bottom + kTitleClearance);
+    // The note stays on the drawing it was placed on, also where that is smaller than the sheet.
+    EXPECT_TRUE(Inside(drawing, note.left, note.top));
+    EXPECT_FALSE(InkBeside(*page, title.top - kTitleClearance, title.bottom + kTitleClearance,
+                           title.left - 1, title.right + 1));
     if (kind.titleOverMiddle) {
       EXPECT_NEAR(titleMiddle, drawingMiddle, 20);
     }

@@ -140,7 +140,7 @@ TEST(Annotations, RedrawAllDrawsEveryPlacedSlotInItsColours) {
   }
   doc.annotationCount = 30;
   const int objectsBefore = gdi::LiveObjectCount();
-  EXPECT_EQ(DrawAnnotations(doc, AnnotationMode::RedrawAll, dc, 0, 0), 30);
+  EXPECT_EQ(DrawAnnotations(doc, AnnotationMode::RedrawAll, dc, 0, 0, {}), 30);
   EXPECT_EQ(gdi::LiveObjectCount(), objectsBefore);
   for (int i = 1; i <= 30; ++i) {
     const gdi::PixelBuffer alone = Reference(640, 480, AnnotationFont(2), 20 * i, 15 * i,
@@ -162,7 +162,7 @@ TEST(Annotations, CommitPendingColoursDrawsAndCountsTheSlot) {
   gdi::DeviceContext dc(pixels);  // opaque: the background colour shows behind the text
   doc.annotationCount = 2;
   Place(doc, 3, "Peak", 40, 50);
-  EXPECT_EQ(DrawAnnotations(doc, AnnotationMode::CommitPending, dc, 12, 14), 3);
+  EXPECT_EQ(DrawAnnotations(doc, AnnotationMode::CommitPending, dc, 12, 14, {}), 3);
   EXPECT_EQ(doc.annotationCount, 3);
   EXPECT_EQ(doc.annotations[3].foreColor, 12);
   EXPECT_EQ(doc.annotations[3].backColor, 14);
@@ -175,7 +175,7 @@ TEST(Annotations, CommitPendingOnAFullTableDoesNothing) {
   gdi::PixelBuffer pixels(100, 100, kPaper);
   gdi::DeviceContext dc(pixels);
   doc.annotationCount = 30;
-  EXPECT_EQ(DrawAnnotations(doc, AnnotationMode::CommitPending, dc, 1, 2), 0);
+  EXPECT_EQ(DrawAnnotations(doc, AnnotationMode::CommitPending, dc, 1, 2, {}), 0);
   EXPECT_EQ(doc.annotationCount, 30);
   EXPECT_EQ(pixels, gdi::PixelBuffer(100, 100, kPaper));
 }
@@ -188,12 +188,14 @@ TEST(Annotations, HugeTextIsFortyNineUnitsAndACorruptFaceFallsBackToSystem) {
   Place(doc, 1, "Huge", 10, 20, 6);
   doc.annotations[1].faceIndex = 42;
   doc.annotationCount = 1;
-  DrawAnnotations(doc, AnnotationMode::RedrawAll, dc, 0, 0);
+  DrawAnnotations(doc, AnnotationMode::RedrawAll, dc, 0, 0, {});
   EXPECT_EQ(doc.annotations[1].faceIndex, 0);
   EXPECT_EQ(pixels, Reference(400, 200, AnnotationFont(6), 10, 20, "Huge", PaletteColor(0)));
 }
 
-TEST(Annotations, PrintingScalesThePositionButNotTheSize) {
+// The window's positions go in proportion into the drawing, which on a page may be smaller
+// than the sheet (a surface of limited size, the band kept for the title).
+TEST(Annotations, PrintingScalesThePositionToTheDrawingButNotTheSize) {
   GraphDocument doc;
   doc.printPhase = 2;
   doc.printClientWidth = 640;
@@ -202,9 +204,9 @@ TEST(Annotations, PrintingScalesThePositionButNotTheSize) {
   doc.annotationCount = 1;
   auto page = gdi::CreatePageDC(2000, 1500, 300, 300);
   gdi::SetBkMode(*page, gdi::TRANSPARENT);
-  DrawAnnotations(doc, AnnotationMode::RedrawAll, *page, 0, 0);
+  DrawAnnotations(doc, AnnotationMode::RedrawAll, *page, 0, 0, gdi::Size{1200, 900});
   EXPECT_EQ(page->Target(),
-            Reference(2000, 1500, AnnotationFont(6), 1000, 750, "Mid", PaletteColor(0), true));
+            Reference(2000, 1500, AnnotationFont(6), 600, 450, "Mid", PaletteColor(0), true));
 }
 
 TEST(PendingText, IsCutAfter79CharactersAndDroppedWhenFull) {
