@@ -5,7 +5,7 @@ accessibility_tree.py PROGRAM: starts PROGRAM in an empty folder (so that the no
 missing configuration file comes up) and checks the roles and names of that message box, the
 main window, the expression prompt and the ranges dialog, which it opens through the menus as a
 screen reader user would. Run it in a display with a session bus of its own:
-    xvfb-run -a dbus-run-session -- python3 accessibility_tree.py build/app/vortelin
+    tests/app/accessibility_tree.sh build/app/vortelin
 """
 
 import os
