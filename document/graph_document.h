@@ -140,10 +140,6 @@ struct GraphDocument : SavedSettings, DataSets {
   std::int16_t clickGuard = 1;
   DisplayState previousDisplayState = 0;
   std::int16_t messageBoxOpen = 0;
-  std::int16_t vScrollPos = 50;
-  std::int16_t vScrollLastPos = 50;
-  std::int16_t hScrollPos = 50;
-  std::int16_t hScrollLastPos = 50;
   std::int32_t editorSelection = 0;  // start in the low half, end in the high half
   std::int16_t editorSelectionEmpty = 0;
   gdi::ColorRef backgroundRGB = 0;

@@ -114,8 +114,9 @@ win::LRESULT MainWindow::WNDPROC(win::HWND window, win::UINT message, win::WPARA
       // Outside the image view ScrollView shifts the x or y range; in the image view the view
       // scrolls the picture.
       if (doc_.displayState != display::kImageView)
-        ScrollView(doc_, window, message == win::WM_HSCROLL ? win::SB_HORZ : win::SB_VERT,
-                   win::LOWORD(wParam), win::HIWORD(wParam));
+        ScrollView(doc_, working_.scroll, window,
+                   message == win::WM_HSCROLL ? win::SB_HORZ : win::SB_VERT, win::LOWORD(wParam),
+                   win::HIWORD(wParam));
       else if (message == win::WM_HSCROLL)
         imageView_.ScrollHorizontal(win::LOWORD(wParam), win::HIWORD(wParam));
       else

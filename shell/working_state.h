@@ -4,7 +4,9 @@
 // the code that uses it.
 
 #include "shell/color_picker.h"
+#include "shell/view_control.h"
 
 struct WorkingState {
   ColorPickerState picker;
+  ScrollPositions scroll;
 };
