@@ -3,10 +3,12 @@
 // is neither a saved setting nor data. The main window object owns it and hands each part to
 // the code that uses it.
 
+#include "editor/editor_state.h"
 #include "shell/color_picker.h"
 #include "shell/view_control.h"
 
 struct WorkingState {
   ColorPickerState picker;
   ScrollPositions scroll;
+  EditorState editor;
 };
