@@ -134,7 +134,6 @@ struct GraphDocument : SavedSettings, DataSets {
   std::int16_t printClientHeight = 0;
   std::int16_t selectedColorSlot = 0;
   std::int16_t activeColorSlots = 1;
-  std::int16_t clickGuard = 1;
   DisplayState previousDisplayState = 0;
   std::int16_t messageBoxOpen = 0;
   gdi::ColorRef backgroundRGB = 0;

@@ -184,7 +184,7 @@ void PickBarFillColors(const CommandTarget& t, int id) {
 void EnterText(const CommandTarget& t, int id) {
   // The prompt puts the string into the pending slot; the mouse then gives its place.
   if (RunRequest(t, kPromptDialogName, t.dialogs.prompt, DialogRequest{id, 1}))
-    PlaceAnnotation(t.doc, t.window);
+    PlaceAnnotation(t.doc, t.window, t.working.clickGuard);
 }
 
 void ZeroDataClear(const CommandTarget& t, int) {

@@ -231,15 +231,15 @@ win::LRESULT MainWindow::OnKeyDown(win::HWND window, win::UINT message, win::WPA
 win::LRESULT MainWindow::OnLeftButtonDown(win::HWND window, win::UINT message, win::WPARAM wParam,
                                           win::LPARAM lParam) {
   if (doc_.paintMode == 0) {
-    if (doc_.clickGuard > 0 &&
+    if (working_.clickGuard > 0 &&
         AskYesNo(doc_, "Mouse Paint Mode Now Inactive--Activate It?") == win::IDYES)
       doc_.paintMode = 1;  // this click paints nothing
     return win::DefWindowProc(window, message, wParam, lParam);
   }
-  const std::int16_t guard = doc_.clickGuard;
-  doc_.clickGuard = static_cast<std::int16_t>(guard + 1);
+  const std::int16_t guard = working_.clickGuard;
+  working_.clickGuard = static_cast<std::int16_t>(guard + 1);
   if (guard < 1) return win::DefWindowProc(window, message, wParam, lParam);
-  doc_.clickGuard = 1;
+  working_.clickGuard = 1;
   win::WindowDC scope = win::GetDC(window);
   if (!scope.Valid()) return 0;
   gdi::DeviceContext& dc = scope.dc();

@@ -11,4 +11,7 @@ struct WorkingState {
   ColorPickerState picker;
   ScrollPositions scroll;
   EditorState editor;
+  // Below 1 while a click on the graph may be the one that placed a text string, which must
+  // not paint (text/annotation_placement.h); 1 otherwise.
+  std::int16_t clickGuard = 1;
 };

@@ -45,7 +45,6 @@ TEST(GraphDocument, DefaultsAfterResetOfAFreshDocument) {
   EXPECT_EQ(doc->textForegroundColor, 1);
   EXPECT_EQ(doc->textBackgroundColor, 15);
   EXPECT_EQ(doc->paintColor, 15);
-  EXPECT_EQ(doc->clickGuard, 1);
   EXPECT_EQ(doc->fillPatternBits[6][4], 0x00);  // grid pattern, row 3
   EXPECT_EQ(doc->fillPatternBits[6][6], 0xDB);
   EXPECT_EQ(doc->fillPatternBits[6][7], 0x00);  // second byte of every row

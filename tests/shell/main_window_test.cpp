@@ -179,15 +179,15 @@ TEST_F(ProgramTest, ClickGuardAfterTextPlacement) {
   doc().paintColor = 12;
   // Paint mode on: the click that placed a text only raises the guard.
   doc().paintMode = 1;
-  doc().clickGuard = 0;
+  working().clickGuard = 0;
   script().Click({20, 20}).Do([&] {
-    EXPECT_EQ(doc().clickGuard, 1);
+    EXPECT_EQ(working().clickGuard, 1);
     EXPECT_EQ(CountPixels(PaletteColor(12)), 0);
   });
   // Paint mode off with the guard at 0: no question.
   script().Do([&] {
     doc().paintMode = 0;
-    doc().clickGuard = 0;
+    working().clickGuard = 0;
   });
   const std::size_t boxesBefore = backend().MessageBoxes().size();
   script().Click({20, 20});
