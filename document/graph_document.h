@@ -52,7 +52,6 @@ constexpr const char* kImageFilePattern = "*.PCX";
 constexpr int kMainTitleSize = 52;
 constexpr int kAxisTitleSize = 40;
 constexpr int kFilePathSize = 50;
-constexpr int kEditorFileNameSize = 81;
 constexpr int kAnnotationSlots = 31;  // slots 1..30
 constexpr int kAnnotationTextSize = 80;
 
@@ -128,30 +127,17 @@ struct GraphDocument : SavedSettings, DataSets {
   std::int16_t barEditorColumn = 1;
   std::int16_t barEditorFirstSample = 1;
   std::int16_t plotPointCount = 0;
-  DrawnPoints lastDrawing{};  // kept by the paint from the renderer's result
-  std::int16_t editorModified = 0;
-  std::int16_t editorActive = 0;
+  DrawnPoints lastDrawing{};    // kept by the paint from the renderer's result
   std::int16_t printPhase = 1;  // 2 while a direct print runs
   std::int16_t printPaintCount = 0;
   std::int16_t printClientWidth = 0;
   std::int16_t printClientHeight = 0;
   std::int16_t selectedColorSlot = 0;
   std::int16_t activeColorSlots = 1;
-  std::int16_t clickGuard = 1;
   DisplayState previousDisplayState = 0;
   std::int16_t messageBoxOpen = 0;
-  std::int16_t vScrollPos = 50;
-  std::int16_t vScrollLastPos = 50;
-  std::int16_t hScrollPos = 50;
-  std::int16_t hScrollLastPos = 50;
-  std::int32_t editorSelection = 0;  // start in the low half, end in the high half
-  std::int16_t editorSelectionEmpty = 0;
   gdi::ColorRef backgroundRGB = 0;
   gdi::Rect clientRect{};
-  FixedText<kEditorFileNameSize> editorFileName{};
-  // Where that file is, fixed when it was opened or saved under a new name: the file dialogs
-  // change the current folder, so the name alone could later point into another folder.
-  std::string editorFilePath;
   // Where Save Configuration writes, fixed when the settings were read (shell/config_file.h).
   std::string configSaveFile;
   FillPatternBits fillPatternBits = MakeFillPatternBits();

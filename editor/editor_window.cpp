@@ -17,10 +17,6 @@ constexpr const char* kProgramName = "VORTELIN";
 // Select All: the whole text, whatever its length.
 constexpr win::LPARAM kLastPosition = 32767;
 
-std::string FileName(const GraphDocument& doc) {
-  return std::string(TextOf(doc.editorFileName));
-}
-
 // The file's place, taken right after its dialog, while the current folder is the dialog's.
 std::string PlaceOf(std::string_view name) {
   std::error_code error;
@@ -29,54 +25,54 @@ std::string PlaceOf(std::string_view name) {
 }
 
 // Modified texts are asked about first; false when the user cancelled.
-bool MayReplaceText(GraphDocument& doc, const EditorHandles& handles) {
-  return doc.editorModified != 1 || AskSaveChanges(doc, handles.mainWindow) != win::IDCANCEL;
+bool MayReplaceText(GraphDocument& doc, const EditorState& editor, const EditorHandles& handles) {
+  return editor.modified != 1 || AskSaveChanges(doc, editor, handles.mainWindow) != win::IDCANCEL;
 }
 
-void New(GraphDocument& doc, const EditorHandles& handles) {
-  if (!MayReplaceText(doc, handles)) return;
+void New(GraphDocument& doc, EditorState& editor, const EditorHandles& handles) {
+  if (!MayReplaceText(doc, editor, handles)) return;
   win::SetWindowText(handles.editWindow, "");
-  ClearText(doc.editorFileName);
-  doc.editorFilePath.clear();
+  ClearText(editor.fileName);
+  editor.filePath.clear();
   SetEditorCaption(doc, handles.mainWindow, "");
-  doc.editorModified = 0;
+  editor.modified = 0;
 }
 
-void Open(GraphDocument& doc, const EditorHandles& handles) {
-  if (!MayReplaceText(doc, handles)) return;
+void Open(GraphDocument& doc, EditorState& editor, const EditorHandles& handles) {
+  if (!MayReplaceText(doc, editor, handles)) return;
   FixedText<kEditorFileNameSize> name{};
   if (EditorLoadFile(doc, handles.mainWindow, handles.editWindow, name, true) == 0) return;
-  StoreText(doc.editorFileName, TextOf(name));
-  doc.editorFilePath = PlaceOf(TextOf(name));
-  SetEditorCaption(doc, handles.mainWindow, TextOf(doc.editorFileName));
-  doc.editorModified = 0;
+  StoreText(editor.fileName, TextOf(name));
+  editor.filePath = PlaceOf(TextOf(name));
+  SetEditorCaption(doc, handles.mainWindow, TextOf(editor.fileName));
+  editor.modified = 0;
 }
 
-std::int16_t Save(GraphDocument& doc, const EditorHandles& handles) {
-  if (TextOf(doc.editorFileName).empty()) return 0;
-  if (EditorSaveFile(doc, handles.mainWindow, handles.editWindow, doc.editorFileName, false,
-                     doc.editorFilePath) == 0)
+std::int16_t Save(GraphDocument& doc, EditorState& editor, const EditorHandles& handles) {
+  if (TextOf(editor.fileName).empty()) return 0;
+  if (EditorSaveFile(doc, handles.mainWindow, handles.editWindow, editor.fileName, false,
+                     editor.filePath) == 0)
     return 0;
-  doc.editorModified = 0;
+  editor.modified = 0;
   return 1;
 }
 
-std::int16_t SaveAs(GraphDocument& doc, const EditorHandles& handles) {
-  FixedText<kEditorFileNameSize> name = doc.editorFileName;
+std::int16_t SaveAs(GraphDocument& doc, EditorState& editor, const EditorHandles& handles) {
+  FixedText<kEditorFileNameSize> name = editor.fileName;
   if (EditorSaveFile(doc, handles.mainWindow, handles.editWindow, name, true) == 0) return 0;
-  StoreText(doc.editorFileName, TextOf(name));
-  doc.editorFilePath = PlaceOf(TextOf(name));
-  SetEditorCaption(doc, handles.mainWindow, TextOf(doc.editorFileName));
-  doc.editorModified = 0;
+  StoreText(editor.fileName, TextOf(name));
+  editor.filePath = PlaceOf(TextOf(name));
+  SetEditorCaption(doc, handles.mainWindow, TextOf(editor.fileName));
+  editor.modified = 0;
   return 1;
 }
 
 // The editor is left whatever the answer; the text and its modified flag stay in the hidden
 // control for the next time.
-void Exit(GraphDocument& doc, const EditorHandles& handles) {
+void Exit(GraphDocument& doc, EditorState& editor, const EditorHandles& handles) {
   win::SetWindowText(handles.mainWindow, kProgramName);
-  if (doc.editorModified == 1) AskSaveChanges(doc, handles.mainWindow);
-  doc.editorActive = 0;
+  if (editor.modified == 1) AskSaveChanges(doc, editor, handles.mainWindow);
+  editor.active = 0;
   win::SetMenu(handles.mainWindow, handles.mainMenu);
   win::ShowWindow(handles.editWindow, win::SW_HIDE);
   win::ShowScrollBar(handles.mainWindow, win::SB_BOTH, true);
@@ -85,31 +81,32 @@ void Exit(GraphDocument& doc, const EditorHandles& handles) {
 
 }  // namespace
 
-void EnterEditor(GraphDocument& doc, const EditorHandles& handles) {
+void EnterEditor(GraphDocument& doc, EditorState& editor, const EditorHandles& handles) {
   win::SetWindowText(handles.mainWindow, FormatScratchText(doc, "%s Editor", kProgramName));
   win::SetMenu(handles.mainWindow, handles.editorMenu);
-  doc.editorActive = 1;
+  editor.active = 1;
   win::SetFocus(handles.editWindow);
   win::ShowWindow(handles.editWindow, win::SW_SHOWMAXIMIZED);
   // The client area grows; its WM_SIZE sizes the control to it.
   win::ShowScrollBar(handles.mainWindow, win::SB_BOTH, false);
 }
 
-std::int16_t EditorCommand(GraphDocument& doc, const EditorHandles& handles, int id) {
+std::int16_t EditorCommand(GraphDocument& doc, EditorState& editor, const EditorHandles& handles,
+                           int id) {
   const win::HWND edit = handles.editWindow;
   switch (id) {
     case cmd::kEditorNew:
-      New(doc, handles);
+      New(doc, editor, handles);
       return 0;
     case cmd::kEditorOpen:
-      Open(doc, handles);
+      Open(doc, editor, handles);
       return 0;
     case cmd::kEditorSave:
-      return Save(doc, handles);
+      return Save(doc, editor, handles);
     case cmd::kEditorSaveAs:
-      return SaveAs(doc, handles);
+      return SaveAs(doc, editor, handles);
     case cmd::kEditorExit:
-      Exit(doc, handles);
+      Exit(doc, editor, handles);
       return 0;
     case cmd::kEditorUndo:
       win::SendMessage(edit, win::WM_UNDO, 0, 0);
@@ -134,8 +131,8 @@ std::int16_t EditorCommand(GraphDocument& doc, const EditorHandles& handles, int
   }
 }
 
-int AskSaveChanges(GraphDocument& doc, win::HWND mainWindow) {
-  const std::string name = FileName(doc);
+int AskSaveChanges(GraphDocument& doc, const EditorState& editor, win::HWND mainWindow) {
+  const std::string name(TextOf(editor.fileName));
   const std::string_view question =
       FormatScratchText(doc, "Save Current Changes: %s", name.c_str());
   int answer = win::MessageBox(mainWindow, question, kProgramName,
@@ -146,8 +143,8 @@ int AskSaveChanges(GraphDocument& doc, win::HWND mainWindow) {
   return answer;
 }
 
-bool MayEndProgram(GraphDocument& doc, win::HWND mainWindow) {
-  return doc.editorModified != 1 || AskSaveChanges(doc, mainWindow) != win::IDCANCEL;
+bool MayEndProgram(GraphDocument& doc, const EditorState& editor, win::HWND mainWindow) {
+  return editor.modified != 1 || AskSaveChanges(doc, editor, mainWindow) != win::IDCANCEL;
 }
 
 void SetEditorCaption(GraphDocument& doc, win::HWND mainWindow, std::string_view name) {

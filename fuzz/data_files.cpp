@@ -38,10 +38,10 @@ bool SameUntouchedFields(const GraphDocument& a, const GraphDocument& b) {
          a.zMax == b.zMax && a.pieRadius == b.pieRadius && a.paintColor == b.paintColor &&
          a.textForegroundColor == b.textForegroundColor && a.printType == b.printType &&
          a.displayState == b.displayState && a.fillPatternBits == b.fillPatternBits &&
-         a.editorFileName == b.editorFileName && a.annotationCount == b.annotationCount &&
-         a.itemTitles[0] == b.itemTitles[0] && a.itemTitles[11] == b.itemTitles[11] &&
-         a.legendTitles[0] == b.legendTitles[0] && a.variableX == b.variableX &&
-         a.xValues[0] == b.xValues[0] && a.chartValues[0] == b.chartValues[0];
+         a.annotationCount == b.annotationCount && a.itemTitles[0] == b.itemTitles[0] &&
+         a.itemTitles[11] == b.itemTitles[11] && a.legendTitles[0] == b.legendTitles[0] &&
+         a.variableX == b.variableX && a.xValues[0] == b.xValues[0] &&
+         a.chartValues[0] == b.chartValues[0];
 }
 
 }  // namespace

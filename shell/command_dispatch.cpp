@@ -184,7 +184,7 @@ void PickBarFillColors(const CommandTarget& t, int id) {
 void EnterText(const CommandTarget& t, int id) {
   // The prompt puts the string into the pending slot; the mouse then gives its place.
   if (RunRequest(t, kPromptDialogName, t.dialogs.prompt, DialogRequest{id, 1}))
-    PlaceAnnotation(t.doc, t.window);
+    PlaceAnnotation(t.doc, t.window, t.working.clickGuard);
 }
 
 void ZeroDataClear(const CommandTarget& t, int) {
@@ -354,7 +354,7 @@ constexpr Command kCommands[] = {
     {cmd::kHelpIndex, ShowHelpIndex},
     {cmd::kExit,
      [](const CommandTarget& t, int) {
-       if (MayEndProgram(t.doc, t.window)) win::PostQuitMessage(0);
+       if (MayEndProgram(t.doc, t.working.editor, t.window)) win::PostQuitMessage(0);
      }},
     {cmd::kLoadPcx, LoadPcx},
     {cmd::kSavePcx, SavePcx},
@@ -376,9 +376,9 @@ std::int16_t CommandDispatch(const CommandTarget& target, int id, win::HWND /*co
   GraphDocument& doc = target.doc;
   doc.previousDisplayState = doc.displayState;
   doc.displayState = static_cast<DisplayState>(id);
-  if (doc.editorActive == 1) {
+  if (target.working.editor.active == 1) {
     if (notification == win::EN_UPDATE) {
-      doc.editorModified = 1;
+      target.working.editor.modified = 1;
       return 0;
     }
     if (notification == win::EN_ERRSPACE) {
@@ -388,11 +388,11 @@ std::int16_t CommandDispatch(const CommandTarget& target, int id, win::HWND /*co
     }
   }
   if (id == cmd::kEditor) {
-    EnterEditor(doc, target.editor);
+    EnterEditor(doc, target.working.editor, target.editor);
     return 0;
   }
   if (id >= cmd::kEditorNew && id <= cmd::kEditorSelectAll)
-    return EditorCommand(doc, target.editor, id);
+    return EditorCommand(doc, target.working.editor, target.editor, id);
   Perform(target, id);
   return 0;
 }

@@ -8,6 +8,7 @@
 #include "platform/handles.h"
 #include "platform/messages.h"
 #include "shell/dialog_request.h"
+#include "shell/working_state.h"
 
 class PcxImage;
 class ImageView;
@@ -31,6 +32,7 @@ struct CommandTarget {
   GraphDocument& doc;
   win::HWND window;
   const DialogProcedures& dialogs;
+  WorkingState& working;   // the main window's working state
   EditorHandles editor{};  // the data editor's control and the two menus
   // The main window's picture and image view; without them the image commands load nothing.
   PcxImage* imageReader = nullptr;

@@ -95,7 +95,7 @@ win::LRESULT MainWindow::WNDPROC(win::HWND window, win::UINT message, win::WPARA
       OnSize(lParam);
       return 0;
     case win::WM_SETFOCUS:
-      if (doc_.editorActive == 1) win::SetFocus(editorWindow_);
+      if (working_.editor.active == 1) win::SetFocus(editorWindow_);
       return 0;
     case win::WM_PAINT:
       PaintDispatch(doc_, window, ImageToPaint{&imageReader_, &imageView_});
@@ -103,7 +103,7 @@ win::LRESULT MainWindow::WNDPROC(win::HWND window, win::UINT message, win::WPARA
     case win::WM_KEYDOWN:
       return OnKeyDown(window, message, wParam, lParam);
     case win::WM_COMMAND: {
-      const CommandTarget target{doc_, window, dialogProcs_,
+      const CommandTarget target{doc_, window, dialogProcs_, working_,
                                  EditorHandles{window, editorWindow_, mainMenu_, editorMenu_},
                                  &imageReader_, &imageView_};
       return CommandDispatch(target, win::LOWORD(wParam), win::HwndFromLParam(lParam),
@@ -114,8 +114,9 @@ win::LRESULT MainWindow::WNDPROC(win::HWND window, win::UINT message, win::WPARA
       // Outside the image view ScrollView shifts the x or y range; in the image view the view
       // scrolls the picture.
       if (doc_.displayState != display::kImageView)
-        ScrollView(doc_, window, message == win::WM_HSCROLL ? win::SB_HORZ : win::SB_VERT,
-                   win::LOWORD(wParam), win::HIWORD(wParam));
+        ScrollView(doc_, working_.scroll, window,
+                   message == win::WM_HSCROLL ? win::SB_HORZ : win::SB_VERT, win::LOWORD(wParam),
+                   win::HIWORD(wParam));
       else if (message == win::WM_HSCROLL)
         imageView_.ScrollHorizontal(win::LOWORD(wParam), win::HIWORD(wParam));
       else
@@ -135,15 +136,15 @@ win::LRESULT MainWindow::WNDPROC(win::HWND window, win::UINT message, win::WPARA
       // A file dropped on the window opens as one named on the command line; not while the
       // data editor covers the graph.
       const std::vector<std::string> files = win::TakeDroppedFiles(wParam);
-      if (!files.empty() && doc_.editorActive != 1) OpenFile(files.front());
+      if (!files.empty() && working_.editor.active != 1) OpenFile(files.front());
       return 0;
     }
     case win::WM_CLOSE:
       // The close box: changed editor text is asked about first; Cancel keeps the program.
-      if (!MayEndProgram(doc_, window)) return 0;
+      if (!MayEndProgram(doc_, working_.editor, window)) return 0;
       return win::DefWindowProc(window, message, wParam, lParam);
     case win::WM_QUERYENDSESSION:
-      return MayEndProgram(doc_, window) ? 1 : 0;
+      return MayEndProgram(doc_, working_.editor, window) ? 1 : 0;
     default:
       return win::DefWindowProc(window, message, wParam, lParam);
   }
@@ -166,7 +167,7 @@ win::LRESULT MainWindow::OnCreate(win::HWND window) {
 }
 
 void MainWindow::OpenFile(const std::filesystem::path& file) {
-  const CommandTarget target{doc_, window_, dialogProcs_,
+  const CommandTarget target{doc_, window_, dialogProcs_, working_,
                              EditorHandles{window_, editorWindow_, mainMenu_, editorMenu_},
                              &imageReader_, &imageView_};
   OpenGivenFile(target, file);
@@ -183,7 +184,7 @@ void MainWindow::OnSize(win::LPARAM lParam) {
     imageView_.UpdateScrollRanges(imageReader_.Width(), imageReader_.Height());
     return;
   }
-  if (doc_.editorActive == 1)
+  if (working_.editor.active == 1)
     win::MoveWindow(editorWindow_, 0, 0, win::LOWORD(lParam), win::HIWORD(lParam), true);
 }
 
@@ -230,15 +231,15 @@ win::LRESULT MainWindow::OnKeyDown(win::HWND window, win::UINT message, win::WPA
 win::LRESULT MainWindow::OnLeftButtonDown(win::HWND window, win::UINT message, win::WPARAM wParam,
                                           win::LPARAM lParam) {
   if (doc_.paintMode == 0) {
-    if (doc_.clickGuard > 0 &&
+    if (working_.clickGuard > 0 &&
         AskYesNo(doc_, "Mouse Paint Mode Now Inactive--Activate It?") == win::IDYES)
       doc_.paintMode = 1;  // this click paints nothing
     return win::DefWindowProc(window, message, wParam, lParam);
   }
-  const std::int16_t guard = doc_.clickGuard;
-  doc_.clickGuard = static_cast<std::int16_t>(guard + 1);
+  const std::int16_t guard = working_.clickGuard;
+  working_.clickGuard = static_cast<std::int16_t>(guard + 1);
   if (guard < 1) return win::DefWindowProc(window, message, wParam, lParam);
-  doc_.clickGuard = 1;
+  working_.clickGuard = 1;
   win::WindowDC scope = win::GetDC(window);
   if (!scope.Valid()) return 0;
   gdi::DeviceContext& dc = scope.dc();
@@ -251,7 +252,7 @@ win::LRESULT MainWindow::OnLeftButtonDown(win::HWND window, win::UINT message, w
 }
 
 void MainWindow::OnInitMenuPopup(win::HMENU /*popup*/, win::LPARAM lParam) {
-  if (doc_.editorActive == 1) {
+  if (working_.editor.active == 1) {
     RefreshEditorItems();
     return;
   }
@@ -267,9 +268,9 @@ void MainWindow::RefreshEditorItems() {
                       win::MF_BYCOMMAND | enabledIf(win::IsClipboardFormatAvailable(win::CF_TEXT)));
   const auto selection =
       static_cast<std::uint32_t>(win::SendMessage(editorWindow_, win::EM_GETSEL, 0, 0));
-  doc_.editorSelection = static_cast<std::int32_t>(selection);
+  working_.editor.selection = static_cast<std::int32_t>(selection);
   const bool empty = win::LOWORD(selection) == win::HIWORD(selection);
-  doc_.editorSelectionEmpty = empty ? 1 : 0;
+  working_.editor.selectionEmpty = empty ? 1 : 0;
   for (int id : {cmd::kEditorCut, cmd::kEditorCopy, cmd::kEditorClear})
     win::EnableMenuItem(editorMenu_, id, win::MF_BYCOMMAND | enabledIf(!empty));
 }

@@ -117,10 +117,11 @@ gdi::Rect Spanning(gdi::Point a, gdi::Point b) {
 
 }  // namespace
 
-void ScrollView(GraphDocument& doc, win::HWND window, int bar, int code, int thumbPosition) {
+void ScrollView(GraphDocument& doc, ScrollPositions& scroll, win::HWND window, int bar, int code,
+                int thumbPosition) {
   const bool horizontal = bar == win::SB_HORZ;
-  std::int16_t& position = horizontal ? doc.hScrollPos : doc.vScrollPos;
-  std::int16_t& last = horizontal ? doc.hScrollLastPos : doc.vScrollLastPos;
+  std::int16_t& position = horizontal ? scroll.hScrollPos : scroll.vScrollPos;
+  std::int16_t& last = horizontal ? scroll.hScrollLastPos : scroll.vScrollLastPos;
   double& lo = horizontal ? doc.xMin : doc.yMin;
   double& hi = horizontal ? doc.xMax : doc.yMax;
 

@@ -4,17 +4,28 @@
 // only change the ranges (and for the zoom commands the display state) and invalidate the
 // window; the paint draws.
 
+#include <cstdint>
 #include <optional>
 
 #include "platform/gdi/device_context.h"
 #include "platform/handles.h"
 #include "document/graph_document.h"
 
+// Where the two scroll bars stand (0..100) and where each stood after the last shift it made;
+// kept by the main window between scroll messages.
+struct ScrollPositions {
+  std::int16_t vScrollPos = 50;
+  std::int16_t vScrollLastPos = 50;
+  std::int16_t hScrollPos = 50;
+  std::int16_t hScrollLastPos = 50;
+};
+
 // The handling of WM_HSCROLL (bar SB_HORZ) and WM_VSCROLL (SB_VERT) outside the image view:
 // moves the bar's position (0..100) by the scroll code and shifts the range by steps of one
 // twentieth of its width. A shift that would leave the range non-finite or collapsed to one
 // value is refused: nothing changes.
-void ScrollView(GraphDocument& doc, win::HWND window, int bar, int code, int thumbPosition);
+void ScrollView(GraphDocument& doc, ScrollPositions& scroll, win::HWND window, int bar, int code,
+                int thumbPosition);
 
 // The rubber band: waits for a left-button drag over the screen with the cross cursor and the
 // mouse captured, showing the inverted frame and its size. Returns the normalised rectangle in

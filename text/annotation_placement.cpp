@@ -22,10 +22,10 @@ std::optional<win::POINT> WaitForClick(win::HWND window) {
 
 }  // namespace
 
-void PlaceAnnotation(GraphDocument& doc, win::HWND window) {
+void PlaceAnnotation(GraphDocument& doc, win::HWND window, std::int16_t& clickGuard) {
   ShowNote(doc, " Select Position ",
            "Move Mouse to the Desired Position, Then Click Mouse to Display String");
-  doc.clickGuard = -1;
+  clickGuard = -1;
   win::WindowDC scope = win::GetDC(window);
   if (const std::optional<win::POINT> at = WaitForClick(window); at && scope.Valid()) {
     StorePendingPosition(doc, static_cast<std::int16_t>(at->x), static_cast<std::int16_t>(at->y));
@@ -34,5 +34,5 @@ void PlaceAnnotation(GraphDocument& doc, win::HWND window) {
     DrawAnnotations(doc, AnnotationMode::CommitPending, scope.dc(), doc.textForegroundColor,
                     doc.textBackgroundColor, gdi::Size{client.right, client.bottom});
   }
-  doc.clickGuard = 0;
+  clickGuard = 0;
 }

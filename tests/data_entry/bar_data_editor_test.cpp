@@ -341,7 +341,7 @@ TEST_F(BarDataEditorTest, CommandClearsValuesBeyondTheBarsThenEdits) {
   doc_.samplesPerGroup = 3;
   WorkingState working;
   const DialogProcedures procs = MakeDialogProcedures(doc_, working);
-  const CommandTarget target{doc_, win::HWND{}, procs};
+  const CommandTarget target{doc_, win::HWND{}, procs, working};
   script().Do([] {
     EXPECT_EQ(Box(ValueId(3, 2)), Shown(6));
     EXPECT_EQ(Box(ValueId(4, 1)), "0.000000");  // element 7, cleared by the command

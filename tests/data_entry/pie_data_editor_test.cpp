@@ -159,7 +159,7 @@ TEST_F(PieDataEditorTest, PieMenuCommandRunsTheEditorOverTheDocument) {
   const DialogProcedures procs = MakeDialogProcedures(doc_, working);
   script().SetText(SizeId(2), "42", "Enter/Edit Pie Data");
   script().PressButton(win::IDOK, "Enter/Edit Pie Data");
-  CommandDispatch(CommandTarget{doc_, main, procs}, cmd::kPieData, win::HWND{}, 0);
+  CommandDispatch(CommandTarget{doc_, main, procs, working}, cmd::kPieData, win::HWND{}, 0);
   EXPECT_EQ(doc_.chartValues[2], 42.0);
   EXPECT_EQ(doc_.displayState, cmd::kPieData);
   EXPECT_EQ(backend_->StepsLeft(), 0u);

@@ -288,7 +288,7 @@ TEST_F(XYDataEditorTest, RunsFromItsCommandsAndLeavesNoWindow) {
         .PressButton(kPageDown)
         .SetText(XBox(2), std::to_string(command))
         .PressButton(win::IDOK);
-    CommandDispatch({doc(), win::HWND{}, procs}, command, win::HWND{}, 0);
+    CommandDispatch({doc(), win::HWND{}, procs, working}, command, win::HWND{}, 0);
     EXPECT_EQ(doc().displayState, command);
     EXPECT_EQ(doc().xValues[1], 3.5) << command;
     EXPECT_EQ(doc().xValues[12], command);

@@ -25,12 +25,15 @@ class LoadDataCommandTest : public testing::Test {
   }
   ~LoadDataCommandTest() override { win::ShutdownBackend(); }
 
-  void Dispatch(int id) { CommandDispatch(CommandTarget{doc_, win::HWND{}, procs_}, id, {}, 0); }
+  void Dispatch(int id) {
+    CommandDispatch(CommandTarget{doc_, win::HWND{}, procs_, working_}, id, {}, 0);
+  }
   win::headless::Script& User() { return win::headless::Headless().script(); }
 
   TempTree tree_;
   GraphDocument doc_;
   DialogProcedures procs_;
+  WorkingState working_;
 };
 
 TEST_F(LoadDataCommandTest, ChosenFileIsLoadedForTheMenusGraph) {

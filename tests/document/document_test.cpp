@@ -45,8 +45,6 @@ TEST(GraphDocument, DefaultsAfterResetOfAFreshDocument) {
   EXPECT_EQ(doc->textForegroundColor, 1);
   EXPECT_EQ(doc->textBackgroundColor, 15);
   EXPECT_EQ(doc->paintColor, 15);
-  EXPECT_EQ(doc->clickGuard, 1);
-  EXPECT_EQ(doc->vScrollPos, 50);
   EXPECT_EQ(doc->fillPatternBits[6][4], 0x00);  // grid pattern, row 3
   EXPECT_EQ(doc->fillPatternBits[6][6], 0xDB);
   EXPECT_EQ(doc->fillPatternBits[6][7], 0x00);  // second byte of every row
@@ -82,7 +80,6 @@ TEST(GraphDocument, ResetRestoresWhatItOwnsAndKeepsTheRest) {
   doc->expressionCount = 3;
   doc->printType = 2;
   doc->lastGraphKind = 224;
-  doc->hScrollPos = 10;
   StoreText(doc->filePath, "A.DAT");
   doc->xValues[1024] = 8.0;  // only elements 0..1023 are cleared
   doc->yValues[1025] = 9.0;
@@ -116,7 +113,6 @@ TEST(GraphDocument, ResetRestoresWhatItOwnsAndKeepsTheRest) {
   EXPECT_EQ(doc->expressionCount, 3);
   EXPECT_EQ(doc->printType, 2);
   EXPECT_EQ(doc->lastGraphKind, 224);
-  EXPECT_EQ(doc->hScrollPos, 10);
   EXPECT_EQ(TextOf(doc->filePath), "A.DAT");
   EXPECT_EQ(doc->xValues[1024], 8.0);
   EXPECT_EQ(doc->yValues[1025], 9.0);

@@ -12,14 +12,15 @@
 #include <string>
 
 #include "editor/editor_files.h"
+#include "editor/editor_state.h"
 #include "platform/backend.h"
 #include "platform/clipboard.h"
 #include "platform/menu.h"
 #include "platform/message_box.h"
 #include "resources/command_ids.h"
 #include "resources/file_dialog_templates.h"
-#include "tests/support/program_fixture.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/program_fixture.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ TEST_F(EditorTest, EnteringCoversTheClientAreaAndExitBringsTheGraphBack) {
       SCOPED_TRACE(barsShown);
       EXPECT_EQ(Caption(), "VORTELIN Editor");
       EXPECT_EQ(win::GetMenu(Window()), Program().EditorMenu());
-      EXPECT_EQ(doc().editorActive, 1);
+      EXPECT_EQ(working().editor.active, 1);
       EXPECT_FALSE(win::IsScrollBarShown(Window(), win::SB_HORZ));
       EXPECT_FALSE(win::IsScrollBarShown(Window(), win::SB_VERT));
       EXPECT_TRUE(win::IsWindowVisible(Edit()));
@@ -97,7 +98,7 @@ TEST_F(EditorTest, EnteringCoversTheClientAreaAndExitBringsTheGraphBack) {
       SCOPED_TRACE(barsShown);
       EXPECT_EQ(Caption(), "VORTELIN");
       EXPECT_EQ(win::GetMenu(Window()), Program().MainMenu());
-      EXPECT_EQ(doc().editorActive, 0);
+      EXPECT_EQ(working().editor.active, 0);
       EXPECT_FALSE(win::IsWindowVisible(Edit()));
       EXPECT_TRUE(win::IsScrollBarShown(Window(), win::SB_HORZ));
       EXPECT_TRUE(win::IsScrollBarShown(Window(), win::SB_VERT));
@@ -118,7 +119,7 @@ TEST_F(EditorTest, ExitWithCancelKeepsTheTextAndItsModifiedState) {
   Menu(cmd::kEditorExit);
   script().Answer(win::IDCANCEL);
   Then([&] {
-    EXPECT_EQ(doc().editorActive, 0);
+    EXPECT_EQ(working().editor.active, 0);
     ASSERT_EQ(Boxes(), 1u);
     EXPECT_EQ(LastBox().text, "Save Current Changes: ");
     EXPECT_EQ(LastBox().caption, "VORTELIN");
@@ -129,8 +130,8 @@ TEST_F(EditorTest, ExitWithCancelKeepsTheTextAndItsModifiedState) {
   Menu(cmd::kEditor);
   Run();
   EXPECT_EQ(Text(), "3 4");
-  EXPECT_EQ(doc().editorModified, 1);
-  EXPECT_EQ(doc().editorActive, 1);
+  EXPECT_EQ(working().editor.modified, 1);
+  EXPECT_EQ(working().editor.active, 1);
 }
 
 // Changed text is asked about before the program ends, however it ends: Exit Program, the
@@ -170,7 +171,7 @@ TEST_F(EditorTest, NewOnAModifiedUnnamedText) {
   script().Answer(win::IDYES);
   Then([&] {
     EXPECT_EQ(Text(), "5 6");
-    EXPECT_EQ(doc().editorModified, 1);
+    EXPECT_EQ(working().editor.modified, 1);
     EXPECT_EQ(Caption(), "VORTELIN Editor");
     EXPECT_TRUE(fs::is_empty("."));
   });
@@ -179,7 +180,7 @@ TEST_F(EditorTest, NewOnAModifiedUnnamedText) {
   script().Answer(win::IDNO);
   Run();
   EXPECT_EQ(Text(), "");
-  EXPECT_EQ(doc().editorModified, 0);
+  EXPECT_EQ(working().editor.modified, 0);
   EXPECT_EQ(Caption(), "VORTELIN - EDIT: ");
   ASSERT_EQ(Boxes(), 2u);
   EXPECT_EQ(backend().MessageBoxes()[boxesAtStart_].text, "Save Current Changes: ");
@@ -254,7 +255,7 @@ TEST_F(EditorTest, FilesRoundTripWithTheirBytesAndLineEnds) {
       SCOPED_TRACE(c.name);
       EXPECT_EQ(Caption(), "VORTELIN - EDIT: " + c.name);
       EXPECT_EQ(Text(), c.original);
-      EXPECT_EQ(doc().editorModified, 0);
+      EXPECT_EQ(working().editor.modified, 0);
       // Saved unchanged: the same bytes.
       EXPECT_EQ(win::SendMessage(Window(), win::WM_COMMAND, cmd::kEditorSave, 0), 1);
       EXPECT_EQ(ReadFile(c.name), c.original);
@@ -265,7 +266,7 @@ TEST_F(EditorTest, FilesRoundTripWithTheirBytesAndLineEnds) {
     Then([&] {
       SCOPED_TRACE(c.name);
       EXPECT_EQ(ReadFile(c.name), c.added);
-      EXPECT_EQ(doc().editorModified, 0);
+      EXPECT_EQ(working().editor.modified, 0);
     });
   }
   // Pasted lines end as the text's own do.
@@ -315,7 +316,7 @@ TEST_F(EditorTest, MenuItemsGrayWithUndoClipboardAndSelection) {
   Menu(cmd::kEditorClear);
   Then([&] {
     EXPECT_EQ(Text(), "");
-    EXPECT_EQ(doc().editorModified, 1);
+    EXPECT_EQ(working().editor.modified, 1);
     EXPECT_FALSE(Grayed(cmd::kEditorUndo));
   });
   Menu(cmd::kEditorUndo);
@@ -343,7 +344,7 @@ TEST_F(EditorTest, SaveAsCancelledRefusedOrDeclinedWritesNothing) {
     auto boxes = std::make_shared<std::size_t>();
     Then([&, boxes] {
       win::SetWindowText(Edit(), "new");
-      doc().editorModified = 1;
+      working().editor.modified = 1;
       *boxes = Boxes();
     });
     Menu(cmd::kEditorSaveAs);
@@ -356,9 +357,9 @@ TEST_F(EditorTest, SaveAsCancelledRefusedOrDeclinedWritesNothing) {
       SCOPED_TRACE(c.what);
       EXPECT_EQ(ReadFile("old.dat"), "old");
       EXPECT_FALSE(fs::exists("out."));
-      EXPECT_EQ(TextOf(doc().editorFileName), "");
+      EXPECT_EQ(TextOf(working().editor.fileName), "");
       EXPECT_EQ(Caption(), "VORTELIN Editor");
-      EXPECT_EQ(doc().editorModified, 1);
+      EXPECT_EQ(working().editor.modified, 1);
       if (c.answer) {
         ASSERT_EQ(Boxes(), *boxes + 1);
         EXPECT_EQ(LastBox().text, "Replace old.dat");
@@ -374,9 +375,9 @@ TEST_F(EditorTest, SaveAsCancelledRefusedOrDeclinedWritesNothing) {
   script().Answer(win::IDYES);
   Run();
   EXPECT_EQ(ReadFile("old.dat"), "new");
-  EXPECT_EQ(TextOf(doc().editorFileName), "old.dat");
+  EXPECT_EQ(TextOf(working().editor.fileName), "old.dat");
   EXPECT_EQ(Caption(), "VORTELIN - EDIT: old.dat");
-  EXPECT_EQ(doc().editorModified, 0);
+  EXPECT_EQ(working().editor.modified, 0);
 }
 
 // The file dialogs change the current folder; Save still writes the file where it was opened
@@ -417,7 +418,7 @@ TEST_F(EditorTest, AnEmptyTextSavesAnEmptyFile) {
   Run();
   ASSERT_TRUE(fs::exists("empty.dat"));
   EXPECT_EQ(fs::file_size("empty.dat"), 0u);
-  EXPECT_EQ(doc().editorModified, 0);
+  EXPECT_EQ(working().editor.modified, 0);
   EXPECT_EQ(Caption(), "VORTELIN - EDIT: empty.dat");
 }
 
@@ -431,7 +432,7 @@ TEST_F(EditorTest, AFailedSaveReportsAndLosesNothing) {
   OpenFile("data.dat");
   script().Type("3 4\n");
   Then([&] {
-    ASSERT_EQ(doc().editorModified, 1);
+    ASSERT_EQ(working().editor.modified, 1);
     // Made read-only meanwhile: not overwritten, not even by the administrator.
     fs::permissions("data.dat", fs::perms::owner_read | fs::perms::group_read);
     EXPECT_EQ(win::SendMessage(Window(), win::WM_COMMAND, cmd::kEditorSave, 0), 0);
@@ -439,7 +440,7 @@ TEST_F(EditorTest, AFailedSaveReportsAndLosesNothing) {
     EXPECT_EQ(LastBox().caption, "Error");
     EXPECT_EQ(ReadFile("data.dat"), "1 2\n");
     EXPECT_EQ(Text(), "3 4\n1 2\n");
-    EXPECT_EQ(doc().editorModified, 1);
+    EXPECT_EQ(working().editor.modified, 1);
     fs::permissions("data.dat", fs::perms::owner_read | fs::perms::owner_write);
   });
   // The rename over an existing name fails (it is a folder that is not empty).
@@ -448,8 +449,8 @@ TEST_F(EditorTest, AFailedSaveReportsAndLosesNothing) {
   Then([&] {
     EXPECT_EQ(LastBox().text, "Cannot Write File busy");
     EXPECT_EQ(ReadFile("busy/inside"), "keep");
-    EXPECT_EQ(TextOf(doc().editorFileName), "data.dat");
-    EXPECT_EQ(doc().editorModified, 1);
+    EXPECT_EQ(TextOf(working().editor.fileName), "data.dat");
+    EXPECT_EQ(working().editor.modified, 1);
   });
   // A folder that does not exist.
   SaveAs("nowhere/new.dat");
@@ -465,17 +466,17 @@ TEST_F(EditorTest, AFailedSaveReportsAndLosesNothing) {
     }
     EXPECT_EQ(LastBox().text, "Cannot Write File data.dat");
     EXPECT_EQ(ReadFile("data.dat"), "1 2\n");
-    EXPECT_EQ(doc().editorModified, 1);
+    EXPECT_EQ(working().editor.modified, 1);
     fs::permissions("data.dat", fs::perms::owner_read);
   });
   // Exit asks; Yes with a failing save still leaves the editor, the text kept.
   Menu(cmd::kEditorExit);
   script().Answer(win::IDYES);
   Run();
-  EXPECT_EQ(doc().editorActive, 0);
+  EXPECT_EQ(working().editor.active, 0);
   EXPECT_EQ(ReadFile("data.dat"), "1 2\n");
   EXPECT_EQ(Text(), "3 4\n1 2\n");
-  EXPECT_EQ(doc().editorModified, 1);
+  EXPECT_EQ(working().editor.modified, 1);
   for (const auto& entry : fs::directory_iterator("."))
     EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path() << " left behind";
 }

@@ -293,7 +293,7 @@ TEST_F(ColorPickerTest, PaintedGridAndPreview) {
 TEST_F(ColorPickerTest, CancelAtTheThirdPlotColourEndsTheSequence) {
   WorkingState working;
   const DialogProcedures procs = MakeDialogProcedures(doc_, working);
-  const CommandTarget target{doc_, win::HWND{}, procs};
+  const CommandTarget target{doc_, win::HWND{}, procs, working};
   std::vector<std::string> captions;
   auto caption = [&] {
     script().Do([&] { captions.push_back(win::GetWindowText(win::GetActiveWindow())); });

@@ -388,10 +388,10 @@ TEST_F(CommandTest, AboutHelpScrollBarsAndExit) {
 }
 
 TEST_F(CommandTest, EditorNotificationsWhileTheEditorIsOpen) {
-  doc().editorActive = 1;
-  doc().editorModified = 0;
+  working().editor.active = 1;
+  working().editor.modified = 0;
   win::SendMessage(Window(), win::WM_COMMAND, win::MAKEWPARAM(8, win::EN_UPDATE), 0);
-  EXPECT_EQ(doc().editorModified, 1);
+  EXPECT_EQ(working().editor.modified, 1);
   EXPECT_EQ(doc().displayState, 8);
   win::SendMessage(Window(), win::WM_COMMAND, win::MAKEWPARAM(8, win::EN_ERRSPACE), 0);
   const auto& box = backend().MessageBoxes().back();
@@ -399,10 +399,10 @@ TEST_F(CommandTest, EditorNotificationsWhileTheEditorIsOpen) {
   EXPECT_EQ(box.caption, "VORTELIN");
   EXPECT_EQ(box.Icon(), win::MB_ICONSTOP);
   // With the editor closed the same notification is an ordinary command id.
-  doc().editorActive = 0;
-  doc().editorModified = 0;
+  working().editor.active = 0;
+  working().editor.modified = 0;
   win::SendMessage(Window(), win::WM_COMMAND, win::MAKEWPARAM(8, win::EN_UPDATE), 0);
-  EXPECT_EQ(doc().editorModified, 0);
+  EXPECT_EQ(working().editor.modified, 0);
 }
 
 }  // namespace

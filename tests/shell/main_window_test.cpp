@@ -179,15 +179,15 @@ TEST_F(ProgramTest, ClickGuardAfterTextPlacement) {
   doc().paintColor = 12;
   // Paint mode on: the click that placed a text only raises the guard.
   doc().paintMode = 1;
-  doc().clickGuard = 0;
+  working().clickGuard = 0;
   script().Click({20, 20}).Do([&] {
-    EXPECT_EQ(doc().clickGuard, 1);
+    EXPECT_EQ(working().clickGuard, 1);
     EXPECT_EQ(CountPixels(PaletteColor(12)), 0);
   });
   // Paint mode off with the guard at 0: no question.
   script().Do([&] {
     doc().paintMode = 0;
-    doc().clickGuard = 0;
+    working().clickGuard = 0;
   });
   const std::size_t boxesBefore = backend().MessageBoxes().size();
   script().Click({20, 20});
@@ -294,7 +294,7 @@ TEST_F(ProgramTest, DrawnExpressionsKeepTheEvaluatorsUpperCase) {
 
 TEST_F(ProgramTest, EditorWindowFollowsTheClientAndItsMenuItemsTheSelection) {
   Start();
-  doc().editorActive = 1;
+  working().editor.active = 1;
   win::SendMessage(Window(), win::WM_SIZE, 0, win::MAKELPARAM(300, 200));
   const gdi::Rect editorRect = win::GetWindowRect(Program().EditorWindow());
   EXPECT_EQ(editorRect.Width(), 300);
@@ -310,12 +310,12 @@ TEST_F(ProgramTest, EditorWindowFollowsTheClientAndItsMenuItemsTheSelection) {
     SCOPED_TRACE(empty);
     win::SendMessage(Program().EditorWindow(), win::EM_SETSEL, 0, empty ? 0 : 3);
     win::SendMessage(Window(), win::WM_INITMENUPOPUP, editorMenu.id, 0);
-    EXPECT_EQ(doc().editorSelectionEmpty, empty ? 1 : 0);
+    EXPECT_EQ(working().editor.selectionEmpty, empty ? 1 : 0);
     for (int id : {cmd::kEditorCut, cmd::kEditorCopy, cmd::kEditorClear})
       EXPECT_EQ(grayed(id), empty) << id;
     EXPECT_TRUE(grayed(cmd::kEditorPaste));  // nothing on the clipboard
   }
-  doc().editorActive = 0;
+  working().editor.active = 0;
 }
 
 }  // namespace

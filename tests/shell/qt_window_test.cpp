@@ -103,7 +103,8 @@ TEST(QtMainWindow, EditorsExitQuestionIsAnsweredByYOrN) {
     std::shared_ptr<MainWindow> program = StartProgram(*document, win::SW_SHOWNORMAL);
     ASSERT_NE(program, nullptr);
     const win::HWND window = program->Window();
-    StoreText(document->editorFileName, "notes.dat");
+    EditorState& editor = program->Working().editor;
+    StoreText(editor.fileName, "notes.dat");
     win::PostMessage(window, win::WM_COMMAND, cmd::kEditor, 0);
     QString question, exitQuestion;
     bool done = false;
@@ -118,7 +119,7 @@ TEST(QtMainWindow, EditorsExitQuestionIsAnsweredByYOrN) {
             return true;
           },
           [&] {
-            if (document->editorModified != 1) return false;  // the keys are not in yet
+            if (editor.modified != 1) return false;  // the keys are not in yet
             win::PostMessage(window, win::WM_COMMAND, cmd::kEditorExit, 0);
             return true;
           },
@@ -150,6 +151,7 @@ TEST(QtMainWindow, EditorsExitQuestionIsAnsweredByYOrN) {
       EXPECT_EQ(RunMessageLoop(*program), 0);
       done = robot.Done() && !robot.timedOut;
     }
+    const std::int16_t editorActive = editor.active;
     program.reset();
     win::ShutdownBackend();
     EXPECT_TRUE(done);
@@ -158,7 +160,7 @@ TEST(QtMainWindow, EditorsExitQuestionIsAnsweredByYOrN) {
       EXPECT_EQ(exitQuestion, "Save Current Changes: notes.dat");
     }
     EXPECT_EQ(ReadFile("notes.dat"), c.fileAfter);
-    EXPECT_EQ(document->editorActive, 0);
+    EXPECT_EQ(editorActive, 0);
   }
   std::filesystem::current_path(previous);
   std::filesystem::remove_all(directory);

@@ -30,7 +30,7 @@ TEST_F(ViewCommandsTest, ScrollMessagesAndViewCommandsReachTheRanges) {
   doc().displayState = display::kImageView;
   Send(win::WM_HSCROLL, win::SB_PAGERIGHT);
   EXPECT_EQ(doc().xMin, -11.0);
-  EXPECT_EQ(doc().hScrollPos, 55);
+  EXPECT_EQ(working().scroll.hScrollPos, 55);
 
   Send(win::WM_COMMAND, cmd::kExpandView);
   EXPECT_EQ(doc().xMin, -21.0);

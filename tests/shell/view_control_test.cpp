@@ -26,6 +26,7 @@ class ViewControlTest : public ::testing::Test {
   void Restart(int clientWidth = 600, int clientHeight = 400) {
     backend_ = &win::UseHeadlessBackend();
     doc_ = std::make_unique<GraphDocument>();
+    scroll_ = ScrollPositions{};
     doc_->yMin = -10.0;
     doc_->yMax = 10.0;
     win::WindowClass windowClass;
@@ -60,6 +61,7 @@ class ViewControlTest : public ::testing::Test {
 
   win::headless::HeadlessBackend* backend_ = nullptr;
   std::unique_ptr<GraphDocument> doc_;
+  ScrollPositions scroll_;
   win::HWND window_;
   gdi::PixelBuffer screenBefore_;
 };
@@ -117,12 +119,12 @@ TEST_F(ViewControlTest, ScrollCodesShiftTheRangeAndMoveTheThumb) {
     double& hi = c.bar == SB_HORZ ? doc().xMax : doc().yMax;
     lo = c.lo;
     hi = c.hi;
-    for (int code : c.codes) ScrollView(doc(), window_, c.bar, code, c.thumb);
+    for (int code : c.codes) ScrollView(doc(), scroll_, window_, c.bar, code, c.thumb);
     EXPECT_NEAR(lo, c.expectLo, 1e-12);
     EXPECT_NEAR(hi, c.expectHi, 1e-12);
     EXPECT_EQ(GetScrollPos(window_, c.bar), c.expectPosition);
-    const std::int16_t field = c.bar == SB_HORZ ? doc().hScrollPos : doc().vScrollPos;
-    const std::int16_t last = c.bar == SB_HORZ ? doc().hScrollLastPos : doc().vScrollLastPos;
+    const std::int16_t field = c.bar == SB_HORZ ? scroll_.hScrollPos : scroll_.vScrollPos;
+    const std::int16_t last = c.bar == SB_HORZ ? scroll_.hScrollLastPos : scroll_.vScrollLastPos;
     const bool moved = c.expectPosition != 0;
     EXPECT_EQ(field, moved ? c.expectPosition : 50);
     EXPECT_EQ(last, moved ? c.expectPosition : 50);

@@ -67,6 +67,7 @@ class ProgramTest : public ::testing::Test {
   int Run() { return RunMessageLoop(*program_); }
   win::HWND Window() const { return program_->Window(); }
   MainWindow& Program() { return *program_; }
+  WorkingState& working() { return program_->Working(); }
 
   [[nodiscard]] gdi::ColorRef Pixel(int x, int y) const {
     return win::ClientBuffer(program_->Window())->Get(x, y);

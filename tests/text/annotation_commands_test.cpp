@@ -76,7 +76,7 @@ TEST_F(TextMenu, StringsTakeTheStyleInForceWhenPlaced) {
   }
   EXPECT_EQ(Slot(2).y, 120);
   EXPECT_EQ(Pixel(300, 60), PaletteColor(14)) << "drawn at once";
-  EXPECT_EQ(doc().clickGuard, 0);
+  EXPECT_EQ(working().clickGuard, 0);
   const auto texts = BoxTexts();
   EXPECT_EQ(std::count(texts.begin(), texts.end(),
                        "Move Mouse to the Desired Position, Then Click Mouse to Display String"),
@@ -88,7 +88,7 @@ TEST_F(TextMenu, EscapeAbandonsAndTheNextPromptStartsEmpty) {
   const gdi::PixelBuffer before = *win::ClientBuffer(Window());
   EnterText("lost", {60, 60}, win::VK_ESCAPE);
   EXPECT_EQ(doc().annotationCount, 0);
-  EXPECT_EQ(doc().clickGuard, 0);
+  EXPECT_EQ(working().clickGuard, 0);
   EXPECT_TRUE(*win::ClientBuffer(Window()) == before) << "nothing drawn";
 
   std::string shown = "?";
@@ -105,7 +105,7 @@ TEST_F(TextMenu, CancelledPromptAsksForNoPosition) {
   script().PressButton(win::IDCANCEL, "Enter Text String:");
   Command(cmd::kEnterText);
   EXPECT_EQ(BoxTexts().size(), boxes);
-  EXPECT_EQ(doc().clickGuard, 1);
+  EXPECT_EQ(working().clickGuard, 1);
 }
 
 TEST_F(TextMenu, TheThirtyFirstStringIsAskedForButDropped) {

@@ -36,7 +36,7 @@ class Placement : public testing::Test {
     doc_.textBackgroundColor = kBack;
     user_->cursor = win::ClientToScreen(window_, kSpot);
     // clickGuard as the main window would see it while the user moves the mouse.
-    user_->onPoll = [this](long) { guards_.push_back(doc_.clickGuard); };
+    user_->onPoll = [this](long) { guards_.push_back(clickGuard_); };
   }
   ~Placement() override {
     win::DestroyWindow(window_);
@@ -55,6 +55,7 @@ class Placement : public testing::Test {
   RecordingBackend* user_ = nullptr;
   win::HWND window_;
   std::vector<std::int16_t> guards_;
+  std::int16_t clickGuard_ = 1;  // the main window's, which it starts at 1
 };
 
 struct PlacementCase {
@@ -97,7 +98,7 @@ TEST_F(Placement, ClickPlacesEscapeAbandonsFullTableIgnores) {
     const int objects = gdi::LiveObjectCount();
     const int contexts = gdi::LiveDeviceContextCount();
 
-    PlaceAnnotation(doc_, window_);
+    PlaceAnnotation(doc_, window_, clickGuard_);
 
     ASSERT_EQ(user_->boxes.size(), 1u);
     EXPECT_EQ(user_->boxes[0].caption, " Select Position ");
@@ -105,7 +106,7 @@ TEST_F(Placement, ClickPlacesEscapeAbandonsFullTableIgnores) {
               "Move Mouse to the Desired Position, Then Click Mouse to Display String");
     ASSERT_GE(guards_.size(), 9u) << "the wait polls until the key goes down";
     for (std::int16_t g : guards_) EXPECT_EQ(g, -1);
-    EXPECT_EQ(doc_.clickGuard, 0);
+    EXPECT_EQ(clickGuard_, 0);
     EXPECT_EQ(gdi::LiveObjectCount(), objects);
     EXPECT_EQ(gdi::LiveDeviceContextCount(), contexts);
 
