@@ -4,6 +4,7 @@
 // and "Convert for Blk+Wht" prints black ink only.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QTimer>
@@ -72,7 +73,8 @@ class VectorPrint : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    dir_ = fs::temp_directory_path() / "vortelin_vector_print_test";
+    // One folder per process: ctest runs this fixture's tests side by side.
+    dir_ = fs::temp_directory_path() / ("vortelin_vector_print_test-" + std::to_string(getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     previous_ = fs::current_path();
