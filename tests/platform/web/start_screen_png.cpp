@@ -9,7 +9,6 @@
 #include "platform/gdi/png_writer.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/window.h"
-#include "shell/program_document.h"
 #include "shell/win_main.h"
 
 int main(int argc, char** argv) {
@@ -22,7 +21,8 @@ int main(int argc, char** argv) {
   win::UseHeadlessBackend(std::move(script));
   int status = 1;
   {
-    const std::shared_ptr<MainWindow> program = StartProgram(TheDocument(), win::SW_SHOWNORMAL);
+    const auto document = std::make_unique<GraphDocument>();
+    const std::shared_ptr<MainWindow> program = StartProgram(*document, win::SW_SHOWNORMAL);
     const gdi::PixelBuffer* pixels = program ? win::ClientBuffer(program->Window()) : nullptr;
     if (pixels && gdi::WritePng(*pixels, argv[3]).ok) status = 0;
   }
