@@ -52,22 +52,22 @@ void TakeCounts(GraphDocument& doc, win::HWND dialog, long typedGroups, long typ
 }
 
 // Moves the page to `first` after storing the one on screen.
-void TurnPage(GraphDocument& doc, win::HWND dialog, int first) {
-  StoreBarPage(doc, dialog, doc.barEditorFirstSample);
-  doc.barEditorFirstSample = static_cast<std::int16_t>(first);
-  LoadBarPage(doc, dialog, doc.barEditorFirstSample);
+void TurnPage(GraphDocument& doc, DataEditorPage& page, win::HWND dialog, int first) {
+  StoreBarPage(doc, dialog, page.first);
+  page.first = static_cast<std::int16_t>(first);
+  LoadBarPage(doc, dialog, page.first);
 }
 
-void Page(GraphDocument& doc, win::HWND dialog, int button) {
-  const int row = doc.barEditorRow;
-  const int first = doc.barEditorFirstSample;
-  auto setRow = [&](int r) { doc.barEditorRow = static_cast<std::int16_t>(r); };
+void Page(GraphDocument& doc, DataEditorPage& page, win::HWND dialog, int button) {
+  const int row = page.row;
+  const int first = page.first;
+  auto setRow = [&](int r) { page.row = static_cast<std::int16_t>(r); };
   switch (button) {
     case kUp:
       if (row >= 2 && row <= kRows) {
         setRow(row - 1);
       } else if (row == 1 && first > 1) {
-        TurnPage(doc, dialog, first - 1);
+        TurnPage(doc, page, dialog, first - 1);
         setRow(1);
       } else {
         win::MessageBeep(0);
@@ -77,7 +77,7 @@ void Page(GraphDocument& doc, win::HWND dialog, int button) {
       if (row >= 1 && row < kRows) {
         setRow(row + 1);
       } else if (row == kRows && first < kLastFirstSampleForDown) {
-        TurnPage(doc, dialog, first + 1);
+        TurnPage(doc, page, dialog, first + 1);
         setRow(kRows);
       } else {
         win::MessageBeep(0);
@@ -87,13 +87,13 @@ void Page(GraphDocument& doc, win::HWND dialog, int button) {
       if (first < 2) {
         win::MessageBeep(0);
       } else {
-        TurnPage(doc, dialog, std::max(first - kRows, 1));
+        TurnPage(doc, page, dialog, std::max(first - kRows, 1));
         setRow(1);
       }
       break;
     case kPageDown:
       if (first + kRows <= kLastFirstSampleForPageDown) {
-        TurnPage(doc, dialog, first + kRows);
+        TurnPage(doc, page, dialog, first + kRows);
         setRow(1);
       } else {
         win::MessageBeep(0);
@@ -102,29 +102,29 @@ void Page(GraphDocument& doc, win::HWND dialog, int button) {
     default:
       return;
   }
-  win::SetFocus(win::GetDlgItem(dialog, ValueId(doc.barEditorRow, 1)));
+  win::SetFocus(win::GetDlgItem(dialog, ValueId(page.row, 1)));
 }
 
-void Start(GraphDocument& doc, win::HWND dialog) {
+void Start(GraphDocument& doc, DataEditorPage& page, win::HWND dialog) {
   Show(dialog, kMainTitle, TextOf(doc.mainTitle));
   for (int g = 1; g <= kGroups; ++g)
     Show(dialog, kLegendTitle1 + g - 1, TextOf(doc.legendTitles[g]));
   Show(dialog, kGroupCount, FormatText("%d", doc.barGroupCount));
   Show(dialog, kSamplesPerGroup, FormatText("%d", doc.samplesPerGroup));
   win::SetWindowText(dialog, "Enter/Edit Bar Data");
-  doc.barEditorRow = 1;
-  doc.barEditorColumn = 1;
-  doc.barEditorFirstSample = 1;
-  LoadBarPage(doc, dialog, doc.barEditorFirstSample);
+  page.row = 1;
+  page.column = 1;
+  page.first = 1;
+  LoadBarPage(doc, dialog, page.first);
   win::SetFocus(win::GetDlgItem(dialog, kMainTitle));
 }
 
-void Accept(GraphDocument& doc, win::HWND dialog) {
+void Accept(GraphDocument& doc, const DataEditorPage& page, win::HWND dialog) {
   StoreText(doc.mainTitle, win::GetDlgItemText(dialog, kMainTitle, kMainTitleCharacters));
   for (int g = 1; g <= kGroups; ++g)
     StoreText(doc.legendTitles[g],
               win::GetDlgItemText(dialog, kLegendTitle1 + g - 1, kBoxCharacters));
-  StoreBarPage(doc, dialog, doc.barEditorFirstSample);
+  StoreBarPage(doc, dialog, page.first);
 }
 
 }  // namespace
@@ -183,11 +183,11 @@ void StoreBarPage(GraphDocument& doc, win::HWND dialog, std::int16_t first) {
   TakeCounts(doc, dialog, typedGroups, typedSamples);
 }
 
-win::BOOL BarDataDialogProc(GraphDocument& doc, win::HWND dialog, win::UINT message,
-                            win::WPARAM wParam, win::LPARAM) {
+win::BOOL BarDataDialogProc(GraphDocument& doc, DataEditorPage& page, win::HWND dialog,
+                            win::UINT message, win::WPARAM wParam, win::LPARAM) {
   switch (message) {
     case win::WM_INITDIALOG:
-      Start(doc, dialog);
+      Start(doc, page, dialog);
       return 0;  // the focus is set
     case win::WM_SETFOCUS:
       win::SetFocus(win::GetDlgItem(dialog, kMainTitle));
@@ -195,7 +195,7 @@ win::BOOL BarDataDialogProc(GraphDocument& doc, win::HWND dialog, win::UINT mess
     case win::WM_COMMAND:
       switch (const int id = win::LOWORD(wParam)) {
         case win::IDOK:
-          Accept(doc, dialog);
+          Accept(doc, page, dialog);
           win::EndDialog(dialog, 1);
           return 1;
         case win::IDCANCEL:
@@ -205,7 +205,7 @@ win::BOOL BarDataDialogProc(GraphDocument& doc, win::HWND dialog, win::UINT mess
         case kDown:
         case kPageUp:
         case kPageDown:
-          Page(doc, dialog, id);
+          Page(doc, page, dialog, id);
           return 0;
         default:
           return 0;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/messages.h"
+#include "data_entry/data_editor_page.h"
 #include "document/graph_document.h"
 
 // Shows samples first..first + 9: their values under the document's group count, their item
@@ -16,6 +17,6 @@ void LoadBarPage(GraphDocument& doc, win::HWND dialog, std::int16_t first);
 // values into chartValues elements 1..30 only, titles into itemTitles slots that exist.
 void StoreBarPage(GraphDocument& doc, win::HWND dialog, std::int16_t first);
 
-// The dialog procedure over `doc`.
-win::BOOL BarDataDialogProc(GraphDocument& doc, win::HWND dialog, win::UINT message,
-                            win::WPARAM wParam, win::LPARAM lParam);
+// The dialog procedure over `doc`; `page` is where the dialog stands while it is open.
+win::BOOL BarDataDialogProc(GraphDocument& doc, DataEditorPage& page, win::HWND dialog,
+                            win::UINT message, win::WPARAM wParam, win::LPARAM lParam);

@@ -40,8 +40,8 @@ std::int16_t ReadPointCount(const std::string& text) {
   return static_cast<std::int16_t>(std::clamp<long>(typed, 0, kPointCapacity));
 }
 
-void FocusRow(const GraphDocument& doc, win::HWND dialog) {
-  win::SetFocus(win::GetDlgItem(dialog, XBox(doc.xyEditorRow)));
+void FocusRow(const DataEditorPage& page, win::HWND dialog) {
+  win::SetFocus(win::GetDlgItem(dialog, XBox(page.row)));
 }
 
 void FocusMainTitle(win::HWND dialog) {
@@ -49,57 +49,57 @@ void FocusMainTitle(win::HWND dialog) {
 }
 
 // Stores the page on screen, shows the page starting at `first` and puts the focus on `row`.
-void TurnPage(GraphDocument& doc, win::HWND dialog, int first, int row) {
-  StoreXYPage(doc, dialog, doc.xyEditorFirstPoint);
-  doc.xyEditorFirstPoint = static_cast<std::int16_t>(first);
+void TurnPage(GraphDocument& doc, DataEditorPage& page, win::HWND dialog, int first, int row) {
+  StoreXYPage(doc, dialog, page.first);
+  page.first = static_cast<std::int16_t>(first);
   LoadXYPage(doc, dialog, first);
-  doc.xyEditorRow = static_cast<std::int16_t>(row);
+  page.row = static_cast<std::int16_t>(row);
 }
 
 void Beep() {
   win::MessageBeep(0);
 }
 
-void Up(GraphDocument& doc, win::HWND dialog) {
-  if (doc.xyEditorRow >= 2 && doc.xyEditorRow <= kRows) {
-    --doc.xyEditorRow;
-  } else if (doc.xyEditorRow == 1 && doc.xyEditorFirstPoint > 1) {
-    TurnPage(doc, dialog, doc.xyEditorFirstPoint - 1, 1);
+void Up(GraphDocument& doc, DataEditorPage& page, win::HWND dialog) {
+  if (page.row >= 2 && page.row <= kRows) {
+    --page.row;
+  } else if (page.row == 1 && page.first > 1) {
+    TurnPage(doc, page, dialog, page.first - 1, 1);
   } else {
     Beep();
   }
 }
 
-void Down(GraphDocument& doc, win::HWND dialog) {
-  if (doc.xyEditorRow >= 1 && doc.xyEditorRow <= kRows - 1) {
-    ++doc.xyEditorRow;
-  } else if (doc.xyEditorRow == kRows && doc.xyEditorFirstPoint + 1 < kPagingLimit) {
-    TurnPage(doc, dialog, doc.xyEditorFirstPoint + 1, kRows);
+void Down(GraphDocument& doc, DataEditorPage& page, win::HWND dialog) {
+  if (page.row >= 1 && page.row <= kRows - 1) {
+    ++page.row;
+  } else if (page.row == kRows && page.first + 1 < kPagingLimit) {
+    TurnPage(doc, page, dialog, page.first + 1, kRows);
   } else {
     Beep();
   }
 }
 
-void PageUp(GraphDocument& doc, win::HWND dialog) {
-  if (doc.xyEditorFirstPoint < 2) {
+void PageUp(GraphDocument& doc, DataEditorPage& page, win::HWND dialog) {
+  if (page.first < 2) {
     Beep();
   } else {
-    TurnPage(doc, dialog, std::max(doc.xyEditorFirstPoint - kRows, 1), 1);
+    TurnPage(doc, page, dialog, std::max(page.first - kRows, 1), 1);
   }
 }
 
-void PageDown(GraphDocument& doc, win::HWND dialog) {
-  if (doc.xyEditorFirstPoint + kRows < kPagingLimit) {
-    TurnPage(doc, dialog, doc.xyEditorFirstPoint + kRows, 1);
+void PageDown(GraphDocument& doc, DataEditorPage& page, win::HWND dialog) {
+  if (page.first + kRows < kPagingLimit) {
+    TurnPage(doc, page, dialog, page.first + kRows, 1);
   } else {
     Beep();
   }
 }
 
-void Initialize(GraphDocument& doc, win::HWND dialog) {
-  doc.xyEditorRow = 1;
-  doc.xyEditorColumn = 1;
-  doc.xyEditorFirstPoint = 1;
+void Initialize(GraphDocument& doc, DataEditorPage& page, win::HWND dialog) {
+  page.row = 1;
+  page.column = 1;
+  page.first = 1;
   LoadXYPage(doc, dialog, 1);
   win::SetDlgItemText(dialog, kMainTitle, TextOf(doc.mainTitle));
   win::SetDlgItemText(dialog, kVerticalTitle, TextOf(doc.verticalTitle));
@@ -109,8 +109,8 @@ void Initialize(GraphDocument& doc, win::HWND dialog) {
   FocusMainTitle(dialog);
 }
 
-void Accept(GraphDocument& doc, win::HWND dialog) {
-  StoreXYPage(doc, dialog, doc.xyEditorFirstPoint);
+void Accept(GraphDocument& doc, DataEditorPage& page, win::HWND dialog) {
+  StoreXYPage(doc, dialog, page.first);
   StoreText(doc.mainTitle, win::GetDlgItemText(dialog, kMainTitle, kTakenMainTitle));
   StoreText(doc.verticalTitle, win::GetDlgItemText(dialog, kVerticalTitle, kTakenAxisTitle));
   StoreText(doc.horizontalTitle, win::GetDlgItemText(dialog, kHorizontalTitle, kTakenAxisTitle));
@@ -154,11 +154,11 @@ void StoreXYPage(GraphDocument& doc, win::HWND dialog, int first) {
   }
 }
 
-win::BOOL XYDataDialogProc(GraphDocument& doc, win::HWND dialog, win::UINT message,
-                           win::WPARAM wParam, win::LPARAM) {
+win::BOOL XYDataDialogProc(GraphDocument& doc, DataEditorPage& page, win::HWND dialog,
+                           win::UINT message, win::WPARAM wParam, win::LPARAM) {
   switch (message) {
     case win::WM_INITDIALOG:
-      Initialize(doc, dialog);
+      Initialize(doc, page, dialog);
       return 0;  // the focus is set
     case win::WM_SETFOCUS:
       FocusMainTitle(dialog);
@@ -166,28 +166,28 @@ win::BOOL XYDataDialogProc(GraphDocument& doc, win::HWND dialog, win::UINT messa
     case win::WM_COMMAND:
       switch (win::LOWORD(wParam)) {
         case win::IDOK:
-          Accept(doc, dialog);
+          Accept(doc, page, dialog);
           win::EndDialog(dialog, win::IDOK);
           return 1;
         case win::IDCANCEL:
           win::EndDialog(dialog, win::IDCANCEL);
           return 1;
         case kUp:
-          Up(doc, dialog);
+          Up(doc, page, dialog);
           break;
         case kDown:
-          Down(doc, dialog);
+          Down(doc, page, dialog);
           break;
         case kPageUp:
-          PageUp(doc, dialog);
+          PageUp(doc, page, dialog);
           break;
         case kPageDown:
-          PageDown(doc, dialog);
+          PageDown(doc, page, dialog);
           break;
         default:
           return 0;
       }
-      FocusRow(doc, dialog);
+      FocusRow(page, dialog);
       return 0;
     default:
       return 0;

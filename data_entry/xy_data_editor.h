@@ -8,6 +8,7 @@
 
 #include "platform/handles.h"
 #include "platform/messages.h"
+#include "data_entry/data_editor_page.h"
 #include "document/graph_document.h"
 
 // How a point's symbol code is shown: "\XX" for codes 1..31 and above 126, nothing for 0,
@@ -22,6 +23,6 @@ void LoadXYPage(const GraphDocument& doc, win::HWND dialog, int first);
 // rows past the capacity store nothing.
 void StoreXYPage(GraphDocument& doc, win::HWND dialog, int first);
 
-// The dialog procedure over `doc`.
-win::BOOL XYDataDialogProc(GraphDocument& doc, win::HWND dialog, win::UINT message,
-                           win::WPARAM wParam, win::LPARAM lParam);
+// The dialog procedure over `doc`; `page` is where the dialog stands while it is open.
+win::BOOL XYDataDialogProc(GraphDocument& doc, DataEditorPage& page, win::HWND dialog,
+                           win::UINT message, win::WPARAM wParam, win::LPARAM lParam);

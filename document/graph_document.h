@@ -116,16 +116,6 @@ struct GraphDocument : SavedSettings, DataSets {
   std::int16_t expressionCount = 1;
 
   // Working fields of the shell.
-  // The XY data editor's page: the row with the focus (1..10), its box (always the x value)
-  // and the point shown in row 1. Set at each start of the dialog.
-  std::int16_t xyEditorRow = 1;
-  std::int16_t xyEditorColumn = 1;
-  std::int16_t xyEditorFirstPoint = 1;
-  // The bar data editor's page: the row with the focus (1..10), its box (always group 1)
-  // and the sample shown in row 1. Set at each start of the dialog.
-  std::int16_t barEditorRow = 1;
-  std::int16_t barEditorColumn = 1;
-  std::int16_t barEditorFirstSample = 1;
   std::int16_t plotPointCount = 0;
   DrawnPoints lastDrawing{};    // kept by the paint from the renderer's result
   std::int16_t printPhase = 1;  // 2 while a direct print runs

@@ -33,7 +33,10 @@ RequestDialogProc BindRequest(GraphDocument& doc, Procedure procedure) {
 DialogProcedures MakeDialogProcedures(GraphDocument& doc, WorkingState& working) {
   DialogProcedures procs;
   procs.prompt = BindRequest(doc, PromptDialogProc);
-  procs.barData = Bind(doc, BarDataDialogProc);
+  procs.barData = [&doc, &page = working.barEditor](win::HWND dialog, win::UINT message,
+                                                    win::WPARAM wParam, win::LPARAM lParam) {
+    return BarDataDialogProc(doc, page, dialog, message, wParam, lParam);
+  };
   procs.pieData = Bind(doc, PieDataDialogProc);
   procs.colorPicker = [&doc, &picker = working.picker](const DialogRequest& request,
                                                        win::HWND dialog, win::UINT message,
@@ -42,7 +45,10 @@ DialogProcedures MakeDialogProcedures(GraphDocument& doc, WorkingState& working)
   };
   procs.ranges = Bind(doc, RangesDialogProc);
   procs.textStyle = Bind(doc, TextStyleDialogProc);
-  procs.xyData = Bind(doc, XYDataDialogProc);
+  procs.xyData = [&doc, &page = working.xyEditor](win::HWND dialog, win::UINT message,
+                                                  win::WPARAM wParam, win::LPARAM lParam) {
+    return XYDataDialogProc(doc, page, dialog, message, wParam, lParam);
+  };
   procs.printSettings = Bind(doc, PrintSettingsDialogProc);
   return procs;
 }

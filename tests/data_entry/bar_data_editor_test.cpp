@@ -53,7 +53,7 @@ class BarDataEditorTest : public testing::Test {
   int Run() {
     return win::DialogBox("Aboutbox4", win::HWND{},
                           [this](win::HWND h, win::UINT m, win::WPARAM w, win::LPARAM l) {
-                            return BarDataDialogProc(doc_, h, m, w, l);
+                            return BarDataDialogProc(doc_, page_, h, m, w, l);
                           });
   }
   Script& Press(int button, int times = 1) {
@@ -65,6 +65,7 @@ class BarDataEditorTest : public testing::Test {
   static int FocusId() { return win::GetDlgCtrlID(win::GetFocus()); }
 
   GraphDocument doc_;
+  DataEditorPage page_;
   win::headless::HeadlessBackend* backend_ = nullptr;
 
  private:
@@ -88,8 +89,8 @@ TEST_F(BarDataEditorTest, OpensWithTitlesCountsAndTheFirstPage) {
   for (int g = 1; g <= 3; ++g) StoreText(doc_.legendTitles[g], "L" + std::to_string(g));
   for (int s = 1; s <= 10; ++s) StoreText(doc_.itemTitles[s], "T" + std::to_string(s));
   doc_.samplesPerGroup = 5;
-  doc_.barEditorRow = 7;
-  doc_.barEditorFirstSample = 12;
+  page_.row = 7;
+  page_.first = 12;
   script().Do([this] {
     EXPECT_EQ(win::GetWindowText(win::headless::ActiveDialog()), "Enter/Edit Bar Data");
     EXPECT_EQ(Box(kMainTitle), "Harvest");
@@ -98,8 +99,8 @@ TEST_F(BarDataEditorTest, OpensWithTitlesCountsAndTheFirstPage) {
     EXPECT_EQ(Box(kGroupCount), "2");
     EXPECT_EQ(Box(kSamplesPerGroup), "5");
     EXPECT_EQ(FocusId(), kMainTitle);
-    EXPECT_EQ(doc_.barEditorRow, 1);
-    EXPECT_EQ(doc_.barEditorFirstSample, 1);
+    EXPECT_EQ(page_.row, 1);
+    EXPECT_EQ(page_.first, 1);
     EXPECT_EQ(Box(SampleNumberId(1)), "1  ");
     EXPECT_EQ(Box(SampleNumberId(10)), "10 ");
     // Titles of samples beyond the five in use are emptied, in the box and in the document.
@@ -148,7 +149,7 @@ TEST_F(BarDataEditorTest, EachGroupLayoutShowsItsElements) {
     doc_.samplesPerGroup = static_cast<std::int16_t>(30 / c.groups);
     for (int button : c.pagingButtons) script().PressButton(button);
     script().Do([&] {
-      EXPECT_EQ(doc_.barEditorFirstSample, c.firstSample);
+      EXPECT_EQ(page_.first, c.firstSample);
       EXPECT_EQ(Box(SampleNumberId(1)), SampleText(c.firstSample));
       for (const Cell& cell : c.cells)
         EXPECT_EQ(Box(ValueId(cell.row, cell.group)), cell.text)
@@ -170,7 +171,7 @@ TEST_F(BarDataEditorTest, PagingStoresThePageAndShowsItAgain) {
     EXPECT_EQ(doc_.chartValues[6], 12.0);  // row 2, group 3
     EXPECT_EQ(doc_.chartValues[30], -300.0);
     EXPECT_EQ(TextOf(doc_.itemTitles[2]), "A title of 29 ch");  // cut to the slot
-    EXPECT_EQ(doc_.barEditorFirstSample, 11);
+    EXPECT_EQ(page_.first, 11);
     EXPECT_EQ(Box(ValueId(1, 1)), "0.0");
   });
   Press(kPageUp).Do([this] {
@@ -194,11 +195,11 @@ TEST_F(BarDataEditorTest, ANewGroupCountDecidesTheLayoutOfTheStore) {
   for (int row = 1; row <= 10; ++row)
     for (int g = 1; g <= 3; ++g) script().SetText(ValueId(row, g), std::to_string(100 * g + row));
   script().SetText(kGroupCount, "1");
-  Press(kDown, 9).Do([this] { EXPECT_EQ(doc_.barEditorFirstSample, 1); });
+  Press(kDown, 9).Do([this] { EXPECT_EQ(page_.first, 1); });
   Press(kDown).Do([this] {
     EXPECT_EQ(doc_.barGroupCount, 1);
-    EXPECT_EQ(doc_.barEditorFirstSample, 2);
-    EXPECT_EQ(doc_.barEditorRow, 10);
+    EXPECT_EQ(page_.first, 2);
+    EXPECT_EQ(page_.row, 10);
     EXPECT_EQ(FocusId(), ValueId(10, 1));
     // The page is laid out again under one group: row 1 is sample 2, element 2.
     EXPECT_EQ(Box(ValueId(1, 1)), "102.000000");
@@ -261,8 +262,8 @@ TEST_F(BarDataEditorTest, PagingStopsAtItsEndsWithABeep) {
   for (const Step& s : steps) {
     Press(s.button, s.times).Do([this, s] {
       SCOPED_TRACE(testing::Message() << "button " << s.button << " to " << s.firstSample);
-      EXPECT_EQ(doc_.barEditorFirstSample, s.firstSample);
-      EXPECT_EQ(doc_.barEditorRow, s.row);
+      EXPECT_EQ(page_.first, s.firstSample);
+      EXPECT_EQ(page_.row, s.row);
       EXPECT_EQ(backend_->Beeps().size(), s.beeps);
       EXPECT_EQ(FocusId(), ValueId(s.row, 1));
       EXPECT_EQ(Box(SampleNumberId(1)), SampleText(s.firstSample));
@@ -281,7 +282,7 @@ TEST_F(BarDataEditorTest, RowsPastTheTitleSlotsAndTheValuesStoreNothing) {
   Press(kPageDown);
   Press(kDown, 18);
   Press(kPageDown).Do([this] {
-    ASSERT_EQ(doc_.barEditorFirstSample, 30);
+    ASSERT_EQ(page_.first, 30);
     EXPECT_EQ(Box(SampleNumberId(10)), "39 ");
     EXPECT_EQ(Box(ValueId(2, 1)), "0.0");
     EXPECT_EQ(Box(ItemTitleId(3)), "");

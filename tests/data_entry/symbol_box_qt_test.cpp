@@ -32,7 +32,7 @@ class SymbolBoxQtTest : public testing::Test {
     ResetDataSets(*doc_);
     dialog_ = win::CreateDialog(kXYDataDialogName, win::HWND{},
                                 [this](win::HWND h, win::UINT m, win::WPARAM w, win::LPARAM l) {
-                                  return XYDataDialogProc(*doc_, h, m, w, l);
+                                  return XYDataDialogProc(*doc_, page_, h, m, w, l);
                                 });
     Pump();
   }
@@ -62,6 +62,7 @@ class SymbolBoxQtTest : public testing::Test {
   }
 
   std::unique_ptr<GraphDocument> doc_ = std::make_unique<GraphDocument>();
+  DataEditorPage page_;
   win::HWND dialog_{};
 };
 

@@ -37,7 +37,7 @@ class XYDataEditorTest : public testing::Test {
   void Open() {
     dialog_ = win::CreateDialog(kXYDataDialogName, win::HWND{},
                                 [this](win::HWND h, win::UINT m, win::WPARAM w, win::LPARAM l) {
-                                  return XYDataDialogProc(*doc_, h, m, w, l);
+                                  return XYDataDialogProc(*doc_, page_, h, m, w, l);
                                 });
     ASSERT_TRUE(dialog_);
   }
@@ -46,7 +46,7 @@ class XYDataEditorTest : public testing::Test {
     dialog_ = win::HWND{};
   }
   win::BOOL Press(int id) {
-    return XYDataDialogProc(*doc_, dialog_, win::WM_COMMAND, win::MAKEWPARAM(id, win::BN_CLICKED),
+    return XYDataDialogProc(*doc_, page_, dialog_, win::WM_COMMAND, win::MAKEWPARAM(id, win::BN_CLICKED),
                             win::HwndToLParam(win::GetDlgItem(dialog_, id)));
   }
   void PressTimes(int id, int times) {
@@ -58,6 +58,7 @@ class XYDataEditorTest : public testing::Test {
   [[nodiscard]] int FocusedId() const { return win::GetDlgCtrlID(win::GetFocus()); }
 
   std::unique_ptr<GraphDocument> doc_;  // on the heap: the document is large
+  DataEditorPage page_;
   win::headless::HeadlessBackend* backend_ = nullptr;
   win::HWND dialog_;
 };
@@ -75,15 +76,15 @@ TEST_F(XYDataEditorTest, OpensOnTheFirstPageWithTitlesAndCount) {
   StoreText(doc().mainTitle, "Growth");
   StoreText(doc().horizontalTitle, "Years");
   StoreText(doc().verticalTitle, "Tons");
-  doc().xyEditorRow = 7;
-  doc().xyEditorColumn = 3;
-  doc().xyEditorFirstPoint = 500;
+  page_.row = 7;
+  page_.column = 3;
+  page_.first = 500;
   Open();
 
   EXPECT_EQ(win::GetWindowText(dialog_), "Enter/Edit Data");
-  EXPECT_EQ(doc().xyEditorRow, 1);
-  EXPECT_EQ(doc().xyEditorColumn, 1);
-  EXPECT_EQ(doc().xyEditorFirstPoint, 1);
+  EXPECT_EQ(page_.row, 1);
+  EXPECT_EQ(page_.column, 1);
+  EXPECT_EQ(page_.first, 1);
   EXPECT_EQ(FocusedId(), kMainTitle);
   EXPECT_EQ(Field(kMainTitle), "Growth");
   EXPECT_EQ(Field(kHorizontalTitle), "Years");
@@ -167,7 +168,7 @@ TEST_F(XYDataEditorTest, PagingStoresThePageItLeaves) {
   Type(XBox(1), "11");
   Press(kPageDown);
   EXPECT_EQ(doc().xValues[1], 11);
-  EXPECT_EQ(doc().xyEditorFirstPoint, 11);
+  EXPECT_EQ(page_.first, 11);
   EXPECT_EQ(Field(PointNumber(1)), "11 ");
   EXPECT_EQ(Field(XBox(1)), "0.000000");
   EXPECT_EQ(FocusedId(), XBox(1));
@@ -175,31 +176,31 @@ TEST_F(XYDataEditorTest, PagingStoresThePageItLeaves) {
   // Moving the row within the page stores nothing.
   Type(XBox(3), "13");
   PressTimes(kDown, 9);
-  EXPECT_EQ(doc().xyEditorRow, 10);
+  EXPECT_EQ(page_.row, 10);
   EXPECT_EQ(FocusedId(), XBox(10));
   EXPECT_EQ(doc().xValues[13], 0);
   // Down on the last row scrolls by one point, storing the page first.
   Press(kDown);
   EXPECT_EQ(doc().xValues[13], 13);
-  EXPECT_EQ(doc().xyEditorFirstPoint, 12);
-  EXPECT_EQ(doc().xyEditorRow, 10);
+  EXPECT_EQ(page_.first, 12);
+  EXPECT_EQ(page_.row, 10);
   EXPECT_EQ(Field(PointNumber(10)), "21 ");
   EXPECT_EQ(Field(XBox(2)), "13.000000");
 
   // Up on row 1 scrolls back by one; Pg Up goes back ten but not before point 1.
   PressTimes(kUp, 9);
-  EXPECT_EQ(doc().xyEditorRow, 1);
+  EXPECT_EQ(page_.row, 1);
   Press(kUp);
-  EXPECT_EQ(doc().xyEditorFirstPoint, 11);
+  EXPECT_EQ(page_.first, 11);
   Press(kPageUp);
-  EXPECT_EQ(doc().xyEditorFirstPoint, 1);
+  EXPECT_EQ(page_.first, 1);
   EXPECT_EQ(Field(XBox(1)), "11.000000");
   Press(kPageDown);
   Press(kPageDown);
   Press(kDown);
   Press(kPageUp);
-  EXPECT_EQ(doc().xyEditorFirstPoint, 11);
-  EXPECT_EQ(doc().xyEditorRow, 1);
+  EXPECT_EQ(page_.first, 11);
+  EXPECT_EQ(page_.row, 1);
   EXPECT_EQ(Beeps(), 0u);
 }
 
@@ -226,18 +227,18 @@ TEST_F(XYDataEditorTest, BeepsAtTheEndsOfThePaging) {
   EXPECT_EQ(FocusedId(), XBox(1));
 
   PressTimes(kPageDown, 102);  // 1, 11, .., 1021
-  EXPECT_EQ(doc().xyEditorFirstPoint, 1021);
+  EXPECT_EQ(page_.first, 1021);
   EXPECT_EQ(Beeps(), 2u);
   Press(kPageDown);
   EXPECT_EQ(Beeps(), 3u);
 
   PressTimes(kDown, 9);
   PressTimes(kDown, 2);  // 1022, 1023
-  EXPECT_EQ(doc().xyEditorFirstPoint, 1023);
+  EXPECT_EQ(page_.first, 1023);
   EXPECT_EQ(Field(PointNumber(10)), "1032");
   Press(kDown);
   EXPECT_EQ(Beeps(), 4u);
-  EXPECT_EQ(doc().xyEditorFirstPoint, 1023);
+  EXPECT_EQ(page_.first, 1023);
 }
 
 // The last pages name points past the point set's capacity: those rows are shown empty and
@@ -248,7 +249,7 @@ TEST_F(XYDataEditorTest, RowsPastTheCapacityStoreNothing) {
   Open();
   PressTimes(kPageDown, 102);
   PressTimes(kDown, 11);
-  ASSERT_EQ(doc().xyEditorFirstPoint, 1023);
+  ASSERT_EQ(page_.first, 1023);
   for (int row = 1; row <= kRows; ++row) {
     const bool exists = row <= 3;  // points 1023..1025
     EXPECT_EQ(win::IsWindowEnabled(win::GetDlgItem(dialog_, XBox(row))), exists) << row;
