@@ -11,7 +11,7 @@ jobs=$(nproc)
 echo "== sanitizer build and tests"
 scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DVORTELIN_SANITIZE=ON -DVORTELIN_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+  LSAN_OPTIONS=suppressions=$PWD/scripts/system_leaks.supp ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 echo "== the browser version: its build and its tests in headless Chromium"
 # The reference pictures come from the sanitizer build (the optimised one has no test programs).

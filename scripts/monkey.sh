@@ -28,6 +28,6 @@ mkdir -p "$work/home"
 # Whatever the program writes (profile, prints, images) stays in the work folder.
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} UBSAN_OPTIONS=print_stacktrace=1
-export LSAN_OPTIONS=suppressions=$PWD/scripts/monkey.supp
+export LSAN_OPTIONS=suppressions=$PWD/scripts/system_leaks.supp
 timeout $(( ${seconds%.*} + 300 )) xvfb-run -a -s "-screen 0 1024x768x24" \
   /usr/bin/python3 scripts/monkey.py "$program" "$work" "$seconds" "$seed"
