@@ -5,10 +5,8 @@
 // pixels too.
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -23,6 +21,7 @@
 #include "platform/window.h"
 #include "shell/config_file.h"
 #include "shell/win_main.h"
+#include "tests/support/png_file.h"
 
 namespace {
 
@@ -116,23 +115,9 @@ std::string Difference(const std::string& name, const gdi::PixelBuffer& a,
          std::to_string(firstY);
 }
 
-// A PNG file decoded to pixels (R in the lowest byte, as in the pixel buffers).
+// A PNG file decoded to pixels; an empty picture when it cannot be read.
 gdi::PixelBuffer ReadPng(const std::string& path) {
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
-  image.format = PNG_FORMAT_RGB;
-  std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
-  const bool ok = png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr);
-  gdi::PixelBuffer pixels(ok ? static_cast<int>(image.width) : 0,
-                          ok ? static_cast<int>(image.height) : 0);
-  png_image_free(&image);
-  std::size_t i = 0;
-  for (int y = 0; y < pixels.Height(); ++y)
-    for (int x = 0; x < pixels.Width(); ++x, i += 3)
-      pixels.At(x, y) = gdi::RGB(rgb[i], rgb[i + 1], rgb[i + 2]);
-  return pixels;
+  return picture_testing::ReadPngFile(path).value_or(gdi::PixelBuffer{});
 }
 
 std::string Quoted(const std::string& text) {

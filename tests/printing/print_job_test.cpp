@@ -20,7 +20,7 @@ namespace {
 using printing_testing::ColorsOf;
 using printing_testing::InkBounds;
 using printing_testing::PagesIn;
-using printing_testing::ReadPng;
+using picture_testing::ReadPngFile;
 
 constexpr const char* kDialogCaption = "VORTELIN -- Preparing for Print...";
 
@@ -111,7 +111,7 @@ class PrintJobTest : public shell_testing::ProgramTest {
   std::vector<gdi::PixelBuffer> Pages() const {
     std::vector<gdi::PixelBuffer> pages;
     for (const auto& path : PagesIn(pages_)) {
-      auto page = ReadPng(path);
+      auto page = ReadPngFile(path);
       EXPECT_TRUE(page) << path;
       if (page) pages.push_back(std::move(*page));
     }

@@ -2,12 +2,9 @@
 // Vector pages checked against the pixels they were drawn beside: external rasterisers
 // (pdftoppm, rsvg-convert), PNG reading and a pixel comparison that allows for anti-aliasing.
 
-#include <png.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -16,27 +13,9 @@
 #include <vector>
 
 #include "platform/gdi/pixel_buffer.h"
+#include "tests/support/png_file.h"
 
 namespace picture_testing {
-
-inline std::optional<gdi::PixelBuffer> ReadPngFile(const std::filesystem::path& path) {
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return std::nullopt;
-  image.format = PNG_FORMAT_RGB;
-  std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) {
-    png_image_free(&image);
-    return std::nullopt;
-  }
-  gdi::PixelBuffer picture(static_cast<int>(image.width), static_cast<int>(image.height));
-  std::size_t i = 0;
-  for (int y = 0; y < picture.Height(); ++y)
-    for (int x = 0; x < picture.Width(); ++x, i += 3)
-      picture.At(x, y) = gdi::RGB(rgb[i], rgb[i + 1], rgb[i + 2]);
-  return picture;
-}
 
 inline void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
