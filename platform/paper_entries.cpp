@@ -1,11 +1,11 @@
 #include "platform/paper_entries.h"
 
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <utility>
 
 #include "platform/profile.h"
+#include "platform/text_case.h"
 
 namespace win {
 namespace {
@@ -20,15 +20,6 @@ constexpr std::array<std::pair<std::string_view, Paper>, 5> kPapers{{
     {"A5", Paper::A5},
 }};
 
-bool SameLetters(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
-
 }  // namespace
 
 std::string_view PaperName(Paper paper) {
@@ -39,7 +30,7 @@ std::string_view PaperName(Paper paper) {
 
 std::optional<Paper> PaperOfName(std::string_view name) {
   for (const auto& [known, id] : kPapers)
-    if (SameLetters(name, known)) return id;
+    if (SameIgnoringCase(name, known)) return id;
   return std::nullopt;
 }
 
@@ -47,7 +38,7 @@ PaperEntries ParsePaperEntries(std::string_view paper, std::string_view orientat
                                std::string_view copies) {
   PaperEntries entries;
   entries.paper = PaperOfName(paper);
-  entries.landscape = SameLetters(orientation, "landscape");
+  entries.landscape = SameIgnoringCase(orientation, "landscape");
   int n = 0;
   const auto [end, error] = std::from_chars(copies.data(), copies.data() + copies.size(), n);
   if (error == std::errc{} && end == copies.data() + copies.size() && n >= 1 && n <= 99)

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "platform/text_case.h"
+
 namespace win {
 
 namespace {
@@ -13,15 +15,6 @@ constexpr std::array<std::pair<char, std::string_view>, 4> kEscapes{{
     {' ', "%20"},
     {'\t', "%09"},
 }};
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
 
 }  // namespace
 

@@ -3,13 +3,13 @@
 // never leaves half a file, and never replaces a file it could not read.
 #include "platform/profile.h"
 
-#include <cctype>
 #include <cstddef>
 #include <cstdlib>
 #include <optional>
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/text_case.h"
 
 namespace win {
 
@@ -25,15 +25,6 @@ std::string Trimmed(std::string_view s) {
   if (first == std::string_view::npos) return {};
   const auto last = s.find_last_not_of(" \t\r\n");
   return std::string(s.substr(first, last - first + 1));
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
 }
 
 // The profile holds a few entries of the program (the printer) and perhaps some of other
@@ -105,11 +96,11 @@ std::string GetProfileString(std::string_view section, std::string_view key,
   bool inSection = false;
   for (const std::string& line : ReadLines(ProfilePath()).lines) {
     if (auto s = SectionOf(line)) {
-      inSection = SameName(*s, section);
+      inSection = SameIgnoringCase(*s, section);
       continue;
     }
     if (!inSection) continue;
-    if (auto e = EntryOf(line); e && SameName(e->first, key)) return e->second;
+    if (auto e = EntryOf(line); e && SameIgnoringCase(e->first, key)) return e->second;
   }
   return std::string(fallback);
 }
@@ -127,12 +118,12 @@ bool WriteProfileString(std::string_view section, std::string_view key, std::str
   for (std::size_t i = 0; i < lines.size() && !written; ++i) {
     if (auto s = SectionOf(lines[i])) {
       if (inSection) break;
-      inSection = SameName(*s, section);
+      inSection = SameIgnoringCase(*s, section);
       if (inSection) sectionEnd = i + 1;
       continue;
     }
     if (!inSection) continue;
-    if (auto e = EntryOf(lines[i]); e && SameName(e->first, key)) {
+    if (auto e = EntryOf(lines[i]); e && SameIgnoringCase(e->first, key)) {
       lines[i] = entry;
       written = true;
     } else if (!Trimmed(lines[i]).empty()) {
