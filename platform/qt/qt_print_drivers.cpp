@@ -34,6 +34,13 @@ void DrawPage(QPainter& painter, const gdi::PixelBuffer& page, const QRect& targ
   painter.drawImage(target, PageImage(page).convertToFormat(QImage::Format_RGB888));
 }
 
+// The painter on the device's next page: begun on the first page, a new page after it.
+bool TurnToNextPage(QPainter& painter, QPagedPaintDevice& device, int& pages) {
+  if (pages == 0 ? !painter.begin(&device) : !device.newPage()) return false;
+  ++pages;
+  return true;
+}
+
 class PdfDriver final : public PrintDriver {
  public:
   explicit PdfDriver(std::string path) : path_(std::move(path)) {
@@ -71,12 +78,7 @@ class PdfDriver final : public PrintDriver {
 
   bool SendPage(const gdi::PixelBuffer& page, const std::function<bool()>& keepGoing) override {
     if (!writer_ || !keepGoing()) return false;
-    if (pages_ == 0) {
-      if (!painter_.begin(writer_.get())) return false;
-    } else if (!writer_->newPage()) {
-      return false;
-    }
-    ++pages_;
+    if (!TurnToNextPage(painter_, *writer_, pages_)) return false;
     DrawPage(painter_, page, QRect(0, 0, format_.width, format_.height));
     return keepGoing();
   }
@@ -86,12 +88,7 @@ class PdfDriver final : public PrintDriver {
   bool SendVectorPage(const gdi::VectorRecording& page, const gdi::PixelBuffer&,
                       const std::function<bool()>& keepGoing) override {
     if (!writer_ || !keepGoing()) return false;
-    if (pages_ == 0) {
-      if (!painter_.begin(writer_.get())) return false;
-    } else if (!writer_->newPage()) {
-      return false;
-    }
-    ++pages_;
+    if (!TurnToNextPage(painter_, *writer_, pages_)) return false;
     vector_output::PaintRecording(painter_, page, vector_output::TextMode::Glyphs);
     return keepGoing();
   }
@@ -156,12 +153,7 @@ class CupsDriver final : public PrintDriver {
 
   bool SendPage(const gdi::PixelBuffer& page, const std::function<bool()>& keepGoing) override {
     if (!keepGoing()) return false;
-    if (pages_ == 0) {
-      if (!painter_.begin(&printer_)) return false;
-    } else if (!printer_.newPage()) {
-      return false;
-    }
-    ++pages_;
+    if (!TurnToNextPage(painter_, printer_, pages_)) return false;
     DrawPage(painter_, page, QRect(0, 0, format_.width, format_.height));
     return keepGoing();
   }
@@ -172,12 +164,7 @@ class CupsDriver final : public PrintDriver {
   bool SendVectorPage(const gdi::VectorRecording& page, const gdi::PixelBuffer&,
                       const std::function<bool()>& keepGoing) override {
     if (!keepGoing()) return false;
-    if (pages_ == 0) {
-      if (!painter_.begin(&printer_)) return false;
-    } else if (!printer_.newPage()) {
-      return false;
-    }
-    ++pages_;
+    if (!TurnToNextPage(painter_, printer_, pages_)) return false;
     vector_output::PaintRecording(painter_, page, vector_output::TextMode::Glyphs);
     return keepGoing();
   }
