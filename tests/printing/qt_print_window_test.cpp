@@ -24,6 +24,7 @@
 #include "resources/command_ids.h"
 #include "shell/config_file.h"
 #include "shell/win_main.h"
+#include "tests/support/program_commands.h"
 
 namespace {
 
@@ -50,24 +51,13 @@ TEST(QtPrintWindow, EachGraphKindPrintsToOnePdfPageDirectAndAsScreenPrint) {
   static char name[] = "qt_print_window_test";
   static char* argv[] = {name, nullptr};
   win::UseQtBackend(argc, argv);
+  ASSERT_TRUE(shell_testing::WriteDefaultSettings());
   const auto document = std::make_unique<GraphDocument>();
   GraphDocument& doc = *document;
-  ResetDocumentDefaults(doc);
-  ASSERT_TRUE(WriteConfig(doc));
-  doc = GraphDocument{};
   {
     const std::shared_ptr<MainWindow> program = StartProgram(doc, win::SW_SHOWNORMAL);
     ASSERT_NE(program, nullptr);
     const win::HWND window = program->Window();
-    // Runs the queue until the posted command and the paints after it are done.
-    auto perform = [&](int command) {
-      win::PostMessage(window, win::WM_COMMAND, command, 0);
-      win::MSG msg;
-      while (win::PeekMessage(msg, {}, 0, 0, win::PM_REMOVE)) {
-        win::TranslateMessage(msg);
-        win::DispatchMessage(msg);
-      }
-    };
     struct Kind {
       const char* name;
       int draw;
@@ -106,8 +96,8 @@ TEST(QtPrintWindow, EachGraphKindPrintsToOnePdfPageDirectAndAsScreenPrint) {
         fs::remove(pdf);
         ASSERT_TRUE(win::WriteProfileString("windows", "device", "PDF,pdf," + pdf.string()));
         doc.printType = static_cast<std::int16_t>(type);
-        perform(k.draw);  // the window shows the graph before the print
-        perform(k.draw + 101);
+        shell_testing::PerformCommand(window, k.draw);  // the window shows the graph first
+        shell_testing::PerformCommand(window, k.draw + 101);
         const std::string bytes = ReadAll(pdf);
         EXPECT_TRUE(bytes.starts_with("%PDF-")) << pdf;
         EXPECT_NE(bytes.find("/Count 1\n"), std::string::npos) << pdf;

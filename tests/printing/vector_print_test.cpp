@@ -31,6 +31,7 @@
 #include "shell/config_file.h"
 #include "shell/win_main.h"
 #include "tests/support/picture_compare.h"
+#include "tests/support/program_commands.h"
 
 namespace {
 
@@ -92,31 +93,21 @@ class VectorPrint : public ::testing::Test {
     static char name[] = "vector_print_test";
     static char* argv[] = {name, nullptr};
     win::UseQtBackend(argc, argv);
+    ASSERT_TRUE(shell_testing::WriteDefaultSettings());
     const auto document = std::make_unique<GraphDocument>();
     GraphDocument& doc = *document;
-    ResetDocumentDefaults(doc);
-    ASSERT_TRUE(WriteConfig(doc));
-    doc = GraphDocument{};
     {
       const std::shared_ptr<MainWindow> program = StartProgram(doc, win::SW_SHOWNORMAL);
       ASSERT_NE(program, nullptr);
       const win::HWND window = program->Window();
-      auto perform = [&](int command) {
-        win::PostMessage(window, win::WM_COMMAND, command, 0);
-        win::MSG msg;
-        while (win::PeekMessage(msg, {}, 0, 0, win::PM_REMOVE)) {
-          win::TranslateMessage(msg);
-          win::DispatchMessage(msg);
-        }
-      };
       LoadBarData(doc,
                   ReadAll(fs::path(VORTELIN_SOURCE_DIR) / "examples" / "BAR3.DAT"),
                   static_cast<DisplayState>(cmd::kDrawBar));
       ASSERT_TRUE(win::WriteProfileString("windows", "device", "PDF,pdf," + pdf.string()));
       doc.printType = kPrintDirect;
       doc.printMono = mono ? 1 : 0;
-      perform(cmd::kDrawBar);
-      perform(cmd::kDrawBar + 101);  // its Print command
+      shell_testing::PerformCommand(window, cmd::kDrawBar);
+      shell_testing::PerformCommand(window, cmd::kDrawBar + 101);  // its Print command
     }
     win::ShutdownBackend();
     ASSERT_TRUE(fs::exists(pdf));
