@@ -7,14 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz/require.h"
 #include "document/graph_document.h"
 #include "shell/config_format.h"
 
 namespace {
-
-void Require(bool condition) {
-  if (!condition) __builtin_trap();
-}
 
 // The documents are made once and copied over for each input: resetting a document walks all
 // its data arrays, which cost most of the time per input.

@@ -7,13 +7,10 @@
 #include <memory>
 #include <string_view>
 
+#include "fuzz/require.h"
 #include "data_graphs/data_file_loaders.h"
 
 namespace {
-
-void Require(bool condition) {
-  if (!condition) __builtin_trap();
-}
 
 // The documents are made once and copied over for each input: resetting a document walks all
 // its data arrays, which cost most of the time per input.

@@ -9,15 +9,12 @@
 #include <memory>
 #include <string_view>
 
+#include "fuzz/require.h"
 #include "data_graphs/data_file_loaders.h"
 #include "data_graphs/header_line.h"
 #include "resources/graph_kinds.h"
 
 namespace {
-
-void Require(bool condition) {
-  if (!condition) __builtin_trap();
-}
 
 const GraphDocument& Defaults() {
   static const std::unique_ptr<GraphDocument> defaults = [] {

@@ -8,16 +8,9 @@
 #include <cstdint>
 #include <string>
 
+#include "fuzz/require.h"
 #include "image/pcx_image.h"
 #include "platform/headless/headless_backend.h"
-
-namespace {
-
-void Require(bool condition) {
-  if (!condition) __builtin_trap();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // Pictures the reader accepts may be large; those over 64K pixels only make the runs slow.

@@ -10,15 +10,12 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz/require.h"
 #include "platform/paper_entries.h"
 #include "platform/printer_port.h"
 #include "platform/profile.h"
 
 namespace {
-
-void Require(bool condition) {
-  if (!condition) __builtin_trap();
-}
 
 const std::filesystem::path& Profile() {
   static const std::filesystem::path path = [] {
