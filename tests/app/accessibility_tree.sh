@@ -12,14 +12,27 @@ fi
 # No desktop setting may turn the accessibility bus off.
 unset NO_AT_BRIDGE
 export GTK_A11Y=atspi
-# The X server picks a free display itself (-displayfd): a display number chosen beforehand, as
-# xvfb-run -a does, can be taken by another server starting at the same moment.
+# The X server picks a free display itself (-displayfd), which a display number chosen
+# beforehand (xvfb-run -a) cannot promise. Servers starting at the same moment can still meet on
+# a display; the display is tried with a client of our own before the test uses it.
 work=$(mktemp -d)
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
-xvfb=$!
-trap 'kill "$xvfb" 2> /dev/null; wait "$xvfb" 2> /dev/null; rm -rf "$work"' EXIT
-read -r -t 30 number < "$work/display" || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+xvfb=
+trap 'kill $xvfb 2> /dev/null; wait $xvfb 2> /dev/null; rm -rf "$work"' EXIT
+for attempt in 1 2 3 4 5; do
+  rm -f "$work/display"
+  mkfifo "$work/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
+  xvfb=$!
+  read -r -t 30 number < "$work/display" || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+  if /usr/bin/python3 -c 'import sys, Xlib.display; Xlib.display.Display(sys.argv[1]).close()' \
+    ":$number" 2> /dev/null; then
+    break
+  fi
+  echo "(display :$number was not ours, attempt $attempt)"
+  kill "$xvfb" 2> /dev/null; wait "$xvfb" 2> /dev/null
+  xvfb=
+done
+[[ -n $xvfb ]] || { echo "FAIL: no display of our own"; cat "$work/xvfb.log"; exit 1; }
 status=0
 DISPLAY=:$number timeout 100 \
   dbus-run-session -- /usr/bin/python3 "$here/accessibility_tree.py" "$1" || status=$?
