@@ -12,7 +12,6 @@
 #include "app/render_job.h"
 #include "app/render_output.h"
 #include "platform/files.h"
-#include "platform/vector/gui_session.h"
 #include "shell/program_document.h"
 
 namespace {
@@ -27,11 +26,11 @@ struct JobResult {
   std::string message;
 };
 
-// The Qt application the vector writers need, made at the first vector file.
-using Gui = std::optional<vector_output::GuiSession>;
+// The PDF and SVG writers, loaded at the first vector file.
+using Writer = std::optional<VectorWriter>;
 
 JobResult RunJob(BatchRenderer& renderer, GraphDocument& doc, const RenderJob& job,
-                 StandardInput& input, Gui& gui) {
+                 StandardInput& input, Writer& writer) {
   const std::optional<RenderFormat> format = FormatOfOutput(job.output);
   if (!format)
     return {kUsageError, "the output file must end in .png, .pdf or .svg: " + job.output};
@@ -41,8 +40,13 @@ JobResult RunJob(BatchRenderer& renderer, GraphDocument& doc, const RenderJob& j
   const bool vectors = IsVectorFormat(*format);
   const std::string error = renderer.Draw(job.size, prepared.graph, vectors);
   if (!error.empty()) return {kProgramError, error};
-  if (vectors && !gui) gui.emplace();
-  if (!SaveRender(renderer.Pixels(), renderer.Vectors(), job.output, *format))
+  if (vectors && !writer) {
+    std::string loadError;
+    writer = VectorWriter::LoadForProgram(loadError);
+    if (!writer) return {kProgramError, loadError};
+  }
+  if (!SaveRender(renderer.Pixels(), renderer.Vectors(), job.output, *format,
+                  writer ? &*writer : nullptr))
     return {kProgramError, "cannot write " + job.output};
   return {};
 }
@@ -56,7 +60,7 @@ int RunJobsFile(const std::string& path, const std::vector<std::string>& common)
   GraphDocument& doc = TheDocument();
   BatchRenderer renderer(doc);
   StandardInput input;
-  Gui gui;
+  Writer writer;
   int worst = kDone;
   std::size_t start = 0;
   for (int lineNumber = 1; start < file.bytes.size(); ++lineNumber) {
@@ -74,7 +78,7 @@ int RunJobsFile(const std::string& path, const std::vector<std::string>& common)
       std::vector<std::string> args = common;
       args.insert(args.end(), words->begin(), words->end());
       const ParsedCommandLine parsed = ParseRenderArguments(args, true);
-      result = parsed.usageError.empty() ? RunJob(renderer, doc, parsed.job, input, gui)
+      result = parsed.usageError.empty() ? RunJob(renderer, doc, parsed.job, input, writer)
                                          : JobResult{kUsageError, parsed.usageError};
     }
     if (result.status != kDone) {
@@ -117,8 +121,8 @@ int main(int argc, char** argv) {
   GraphDocument& doc = TheDocument();
   BatchRenderer renderer(doc);
   StandardInput input;
-  Gui gui;
-  const JobResult result = RunJob(renderer, doc, parsed.job, input, gui);
+  Writer writer;
+  const JobResult result = RunJob(renderer, doc, parsed.job, input, writer);
   if (result.status != kDone)
     std::fprintf(stderr, "vortelin-render: %s\n", result.message.c_str());
   return result.status;

@@ -7,7 +7,6 @@
 #include "platform/files.h"
 #include "platform/gdi/font_engine.h"
 #include "platform/gdi/png_writer.h"
-#include "platform/vector/vector_files.h"
 
 namespace {
 constexpr const char* kDocumentTitle = "VORTELIN";
@@ -24,7 +23,7 @@ std::optional<RenderFormat> FormatOfOutput(const std::string& path) {
 }
 
 bool SaveRender(const gdi::PixelBuffer& pixels, const gdi::VectorRecording* vectors,
-                const std::string& path, RenderFormat format) {
+                const std::string& path, RenderFormat format, const VectorWriter* writer) {
   std::optional<std::string> bytes;
   switch (format) {
     case RenderFormat::Png:
@@ -32,10 +31,14 @@ bool SaveRender(const gdi::PixelBuffer& pixels, const gdi::VectorRecording* vect
       break;
     case RenderFormat::Pdf:
       // One device pixel a pixel of the window at the screen's resolution.
-      if (vectors) bytes = vector_output::PdfOfRecording(*vectors, gdi::kScreenDpi, kDocumentTitle);
+      if (vectors && writer)
+        bytes = writer->Write(*vectors, vector_output::VectorFileKind::Pdf, gdi::kScreenDpi,
+                              kDocumentTitle);
       break;
     case RenderFormat::Svg:
-      if (vectors) bytes = vector_output::SvgOfRecording(*vectors, kDocumentTitle);
+      if (vectors && writer)
+        bytes = writer->Write(*vectors, vector_output::VectorFileKind::Svg, gdi::kScreenDpi,
+                              kDocumentTitle);
       break;
   }
   return bytes && win::ReplaceFile(path, *bytes);

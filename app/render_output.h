@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/vector_writer.h"
 #include "platform/gdi/pixel_buffer.h"
 #include "platform/gdi/vector_recording.h"
 
@@ -16,8 +17,9 @@ enum class RenderFormat { Png, Pdf, Svg };
   return format != RenderFormat::Png;
 }
 
-// Encodes the picture (the vector formats from `vectors`, which they need) and replaces `path`
-// with it (a temporary file renamed over it), so a failure leaves no file behind. False when
-// anything failed. The vector formats need a Qt GUI application (vector_output::GuiSession).
+// Encodes the picture (the vector formats from `vectors` with `writer`, which they need) and
+// replaces `path` with it (a temporary file renamed over it), so a failure leaves no file
+// behind. False when anything failed.
 [[nodiscard]] bool SaveRender(const gdi::PixelBuffer& pixels, const gdi::VectorRecording* vectors,
-                              const std::string& path, RenderFormat format);
+                              const std::string& path, RenderFormat format,
+                              const VectorWriter* writer = nullptr);

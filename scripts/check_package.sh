@@ -16,6 +16,8 @@ expected=(usr/bin/vortelin usr/bin/vortelin-render usr/share/applications/vortel
           usr/share/doc/vortelin/changelog.gz usr/share/metainfo/org.vortelin.vortelin.metainfo.xml
           usr/share/man/man1/vortelin.1.gz usr/share/man/man1/vortelin-render.1.gz
           usr/share/mime/packages/vortelin.xml etc/xdg/vortelin/vortelin.cfg)
+# vortelin-render's PDF and SVG writers, a private module.
+expected+=("usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/vortelin/vortelin-vector.so")
 for size in 16 32 48 64 128 256; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/vortelin.png")
 done
@@ -123,6 +125,19 @@ for program in vortelin vortelin-render; do
       fail "$program.1 does not describe $option"
   done < "$work/$program.options"
 done
+
+# vortelin-render loads no Qt library for a PNG file, and finds its PDF and SVG writers where
+# the package put them.
+if readelf -d "$work/root/usr/bin/vortelin-render" | grep -q 'NEEDED.*libQt'; then
+  fail "vortelin-render needs Qt for every picture"
+fi
+for output in graph.png graph.pdf graph.svg; do
+  run vortelin-render --expr 'sin(x)' --size 320x200 -o "$work/$output"
+  [[ $status == 0 && -z "$err" && -s "$work/$output" ]] ||
+    fail "vortelin-render -o $output: status $status, errors '$err'"
+done
+[[ $(head -c 5 "$work/graph.pdf") == %PDF- ]] || fail "graph.pdf is not a PDF file"
+grep -q '<svg' "$work/graph.svg" || fail "graph.svg is not an SVG file"
 
 # man -k finds both pages in an index of the package's manual pages.
 mandb -q "$work/root/usr/share/man" > /dev/null 2>&1 || fail "mandb cannot index the manual pages"

@@ -34,8 +34,9 @@ class RenderCommand : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   // Runs the program in the test folder; `input` (if any) goes to standard input.
-  CommandRun Render(const std::string& args, const std::string& input = {}) {
-    std::string command = "cd '" + dir_.string() + "' && '" + VORTELIN_RENDER_PROGRAM + "' " + args;
+  CommandRun Render(const std::string& args, const std::string& input = {},
+                    const std::string& program = VORTELIN_RENDER_PROGRAM) {
+    std::string command = "cd '" + dir_.string() + "' && '" + program + "' " + args;
     if (!input.empty()) {
       Write("stdin.txt", input);
       command += " < stdin.txt";
@@ -65,7 +66,8 @@ class RenderCommand : public ::testing::Test {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(dir_)) {
       const std::string name = entry.path().filename().string();
-      if (name != "errors.txt" && name != "stdin.txt" && name != "jobs.txt" && name != "bad.DAT")
+      if (name != "errors.txt" && name != "stdin.txt" && name != "jobs.txt" && name != "bad.DAT" &&
+          name != "bin")
         names.push_back(name);
     }
     return names;
@@ -180,6 +182,30 @@ TEST_F(RenderCommand, DrawsFromFilesStandardInputAndSettings) {
   }
   for (const char* name : {"pie.png", "stdin.pdf", "surface.PNG", "log.png"})
     EXPECT_TRUE(Exists(name)) << name;
+}
+
+// The PDF and SVG writers are a module of their own, loaded only for those files: a program
+// without it still draws PNG files, and refuses vector files with the reason.
+TEST_F(RenderCommand, VectorFilesNeedTheWriterModuleAndPngFilesDoNot) {
+  fs::create_directory(dir_ / "bin");
+  const fs::path alone = dir_ / "bin" / "vortelin-render";
+  fs::copy_file(VORTELIN_RENDER_PROGRAM, alone);
+  const CommandRun pdf = Render("--expr x -o out.pdf", {}, alone.string());
+  EXPECT_EQ(pdf.status, 1);
+  EXPECT_NE(pdf.errors.find("the PDF and SVG writers are not installed: no "), std::string::npos)
+      << pdf.errors;
+  EXPECT_EQ(Leftovers(), std::vector<std::string>{});
+  const CommandRun png = Render("--expr x -o out.png", {}, alone.string());
+  EXPECT_EQ(png.status, 0) << png.errors;
+  EXPECT_TRUE(Exists("out.png"));
+
+  // Something else in the module's place is refused as well, and nothing is written.
+  Write("bin/vortelin-vector.so", "not a module");
+  const CommandRun wrong = Render("--expr x -o out.svg", {}, alone.string());
+  EXPECT_EQ(wrong.status, 1);
+  EXPECT_NE(wrong.errors.find("cannot load the PDF and SVG writers: "), std::string::npos)
+      << wrong.errors;
+  EXPECT_FALSE(Exists("out.svg"));
 }
 
 TEST_F(RenderCommand, JobsFileReportsFailingJobsByLineAndRendersTheRest) {

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@
 #include "app/render_document.h"
 #include "app/render_job.h"
 #include "app/render_output.h"
-#include "platform/vector/gui_session.h"
+#include "app/vector_writer.h"
 #include "tests/support/picture_compare.h"
 
 namespace {
@@ -50,7 +51,9 @@ const Kind kKinds[] = {
 };
 
 TEST(RenderVectors, EachKindAsSvgAndPdfShowsWhatThePngShows) {
-  vector_output::GuiSession gui;
+  std::string loadError;
+  const std::optional<VectorWriter> writer = VectorWriter::Load(VORTELIN_VECTOR_MODULE, loadError);
+  ASSERT_TRUE(writer) << loadError;
   const fs::path dir = fs::temp_directory_path() / "vortelin-render-vectors";
   fs::remove_all(dir);
   fs::create_directories(dir);
@@ -69,8 +72,10 @@ TEST(RenderVectors, EachKindAsSvgAndPdfShowsWhatThePngShows) {
     const gdi::PixelBuffer& pixels = renderer.Pixels();
     const std::string stem = (dir / kind.name).string();
     ASSERT_TRUE(SaveRender(pixels, nullptr, stem + ".png", RenderFormat::Png));
-    ASSERT_TRUE(SaveRender(pixels, renderer.Vectors(), stem + ".svg", RenderFormat::Svg));
-    ASSERT_TRUE(SaveRender(pixels, renderer.Vectors(), stem + ".pdf", RenderFormat::Pdf));
+    ASSERT_TRUE(
+        SaveRender(pixels, renderer.Vectors(), stem + ".svg", RenderFormat::Svg, &*writer));
+    ASSERT_TRUE(
+        SaveRender(pixels, renderer.Vectors(), stem + ".pdf", RenderFormat::Pdf, &*writer));
 
     const auto svg = picture_testing::RasteriseSvg(stem + ".svg", pixels.Width(), pixels.Height());
     const auto pdf = picture_testing::RasterisePdf(stem + ".pdf", 96);
