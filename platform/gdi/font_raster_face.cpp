@@ -102,18 +102,7 @@ class RasterFace final : public FontFace {
                       want_.strikeOut, strikeRow_,    strikeThickness_};
   }
 
-  const TextMetrics& Metrics() const override {
-    std::lock_guard guard(mutex_);
-    if (!maxCharWidthKnown_) {
-      int widest = 0;
-      for (int code = 0; code < 256; ++code) widest = std::max(widest, Advance(code));
-      metrics_.tmMaxCharWidth = widest;
-      maxCharWidthKnown_ = true;
-    }
-    return metrics_;
-  }
-
-  [[nodiscard]] const TextMetrics& CellMetrics() const { return metrics_; }
+  const TextMetrics& Metrics() const override { return metrics_; }
 
   const GlyphBitmap& Glyph(std::uint8_t code) const override {
     std::lock_guard guard(mutex_);
@@ -229,6 +218,23 @@ class RasterFace final : public FontFace {
     return advances_[code];
   }
 
+  // The widest advance the font files declare at this size (their horizontal header's, as
+  // TrueType fonts give it), or a box's: measuring every code's glyph instead would load all
+  // 256 hinted outlines of a face that draws a few.
+  [[nodiscard]] int DeclaredMaxAdvance() const {
+    int widest = std::max(2, RoundDiv(xPpem_ * 3L, 5));
+    for (const GlyphSource& source : sources_) {
+      const FT_Face face = source.face.get();
+      if (face->size == nullptr) continue;
+      FT_Pos advance = face->size->metrics.max_advance;
+      // What synthetic bold adds to each advance (FT_GlyphSlot_Embolden).
+      if (source.synthBold)
+        advance += FT_MulFix(face->units_per_EM, face->size->metrics.y_scale) / 24;
+      widest = std::max(widest, static_cast<int>((advance + 32) >> 6));
+    }
+    return widest;
+  }
+
   [[nodiscard]] int AverageLetterAdvance() const {
     int sum = 0;
     for (int c = 'A'; c <= 'Z'; ++c) sum += Advance(c) + Advance(c + ('a' - 'A'));
@@ -263,9 +269,8 @@ class RasterFace final : public FontFace {
     m.tmExternalLeading = 0;
     m.tmAveCharWidth =
         want_.forcedAveCharWidth > 0 ? want_.forcedAveCharWidth : AverageLetterAdvance();
-    // A pinned advance is every code's; otherwise the widest is found when first asked for.
-    m.tmMaxCharWidth = want_.forcedAdvance;
-    maxCharWidthKnown_ = want_.forcedAdvance > 0;
+    // A pinned advance is every code's.
+    m.tmMaxCharWidth = want_.forcedAdvance > 0 ? want_.forcedAdvance : DeclaredMaxAdvance();
     m.tmWeight = (want_.bold || want_.family.forceBold) ? 700 : 400;
     m.tmItalic = want_.italic || want_.family.forceItalic;
     m.tmUnderlined = want_.underline;
@@ -407,7 +412,6 @@ class RasterFace final : public FontFace {
   mutable std::array<int, 256> advances_{};
   mutable std::bitset<256> measured_;
   mutable TextMetrics metrics_;
-  mutable bool maxCharWidthKnown_ = false;
   int underlineRow_ = 1;
   int underlineThickness_ = 1;
   int strikeRow_ = -4;
@@ -423,11 +427,6 @@ class RasterFace final : public FontFace {
 
 std::shared_ptr<const FontFace> BuildRasterFace(const FaceRequest& want) {
   return std::make_shared<RasterFace>(want);
-}
-
-const TextMetrics& CellMetrics(const FontFace& face) {
-  const auto* raster = dynamic_cast<const RasterFace*>(&face);
-  return raster ? raster->CellMetrics() : face.Metrics();
 }
 
 }  // namespace gdi

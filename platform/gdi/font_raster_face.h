@@ -30,8 +30,4 @@ struct FaceRequest {
 // Never null: without any usable font file every code shows the default box.
 [[nodiscard]] std::shared_ptr<const FontFace> BuildRasterFace(const FaceRequest& want);
 
-// The face's metrics without tmMaxCharWidth (which may be 0 here): finding the widest code
-// measures every glyph of a face, and drawing and measuring text need only the cell.
-[[nodiscard]] const TextMetrics& CellMetrics(const FontFace& face);
-
 }  // namespace gdi

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <span>
 #include <utility>
 #include <vector>
@@ -13,6 +15,27 @@
 #include "platform/gdi/geometry.h"
 
 namespace gdi {
+
+// Storage that leaves new pixels unset: every constructor and resize fills them itself, so a
+// zero fill first would only write the whole picture once more.
+template <typename T>
+struct UnsetAllocator : std::allocator<T> {
+  template <typename U>
+  struct rebind {
+    using other = UnsetAllocator<U>;
+  };
+  UnsetAllocator() = default;
+  template <typename U>
+  explicit UnsetAllocator(const UnsetAllocator<U>&) noexcept {}
+  template <typename U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <typename U, typename... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
 
 class PixelBuffer {
  public:
@@ -29,10 +52,27 @@ class PixelBuffer {
   }
   // Changes the size keeping the overlapping top-left part; new pixels get `fill`.
   void ResizeKeeping(int width, int height, ColorRef fill = kWhite) {
-    PixelBuffer next(width, height, fill);
+    PixelBuffer next;
+    next.width_ = width > 0 ? width : 0;
+    next.height_ = height > 0 ? height : 0;
+    next.pixels_.resize(static_cast<std::size_t>(next.width_) *
+                        static_cast<std::size_t>(next.height_));
     const int w = std::min(width_, next.width_);
     const int h = std::min(height_, next.height_);
-    for (int y = 0; w > 0 && y < h; ++y) std::copy_n(&At(0, y), w, &next.At(0, y));
+    const ColorRef c = ColorOnly(fill);
+    // Each pixel is written once: the kept part copied, the rest of its rows and the rows
+    // below filled.
+    for (int y = 0; w > 0 && y < h; ++y) {
+      ColorRef* row = next.Row(y).data();
+      std::copy_n(Row(y).data(), w, row);
+      FillPixels(row + w, static_cast<std::size_t>(next.width_ - w), c);
+    }
+    const int filledRows = w > 0 ? h : 0;
+    FillPixels(next.pixels_.data() +
+                   static_cast<std::size_t>(filledRows) * static_cast<std::size_t>(next.width_),
+               next.pixels_.size() -
+                   static_cast<std::size_t>(filledRows) * static_cast<std::size_t>(next.width_),
+               c);
     *this = std::move(next);
   }
 
@@ -81,7 +121,7 @@ class PixelBuffer {
  private:
   int width_ = 0;
   int height_ = 0;
-  std::vector<ColorRef> pixels_;
+  std::vector<ColorRef, UnsetAllocator<ColorRef>> pixels_;
 };
 
 }  // namespace gdi

@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/gdi/font_raster_face.h"
 #include "platform/gdi/raster.h"
 #include "platform/gdi/vector_emit.h"
 
@@ -83,7 +82,7 @@ bool DrawText(DeviceContext& dc, int x, int y, unsigned options, const Rect* rec
   State& s = dc.GetState();
   const FontData& font = SelectedFont(dc);
   const FontFace& face = SelectedFace(dc);
-  const TextMetrics& tm = CellMetrics(face);
+  const TextMetrics& tm = face.Metrics();
   const bool updateCp = (s.textAlign & TA_UPDATECP) != 0;
   const Point ref = dc.ToDevice(updateCp ? s.currentPosition : Point{x, y});
   const int width = face.TextWidth(text);
@@ -185,7 +184,7 @@ bool GetTextMetrics(const DeviceContext& dc, TextMetrics& out) {
 
 Size GetTextExtent(const DeviceContext& dc, std::string_view text) {
   const FontFace& face = SelectedFace(dc);
-  return Size{face.TextWidth(text), CellMetrics(face).tmHeight};
+  return Size{face.TextWidth(text), face.Metrics().tmHeight};
 }
 
 }  // namespace gdi
