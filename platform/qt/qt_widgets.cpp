@@ -10,10 +10,12 @@
 #include <QPainter>
 #include <QTextBlock>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/backend.h"
 #include "platform/gdi/code_page.h"
 #include "platform/qt/qt_keys.h"
+#include "platform/qt/rgb32_pixels.h"
 #include "platform/window.h"
 #include "platform/window_system.h"
 
@@ -237,6 +239,22 @@ QSize ClientView::sizeHint() const {
                static_cast<int>(std::lround(r.Height() * scale.y())));
 }
 
+namespace {
+
+// A part of the buffer in the toolkit's RGB32 layout: the buffer's own layout (RGBX8888) came
+// out white on Wayland's window buffers when drawn as it is, and the toolkit's general
+// conversion cost more than drawing the picture.
+QImage Rgb32Part(const gdi::PixelBuffer& buffer, const QRect& part) {
+  QImage image(part.size(), QImage::Format_RGB32);
+  for (int y = 0; y < part.height(); ++y)
+    CopyAsRgb32(buffer.Row(part.top() + y).data() + part.left(),
+                reinterpret_cast<std::uint32_t*>(image.scanLine(y)),
+                static_cast<std::size_t>(part.width()));
+  return image;
+}
+
+}  // namespace
+
 void ClientView::paintEvent(QPaintEvent* event) {
   paintedOnce = true;
   QPainter painter(this);
@@ -245,20 +263,19 @@ void ClientView::paintEvent(QPaintEvent* event) {
     painter.fillRect(event->rect(), Qt::white);
     return;
   }
-  // The buffer's bytes are R, G, B, 0 in memory: the RGBX8888 layout. It is drawn through a
-  // copy in the toolkit's own RGB32 layout: drawn as it is, it came out white on Wayland's
-  // window buffers.
-  const QImage image(reinterpret_cast<const uchar*>(buffer->Data()), buffer->Width(),
-                     buffer->Height(), buffer->Width() * 4, QImage::Format_RGBX8888);
-  painter.fillRect(rect(), Qt::white);
+  const QRect whole(0, 0, buffer->Width(), buffer->Height());
   if (scale == QPointF(1.0, 1.0)) {
-    const QRect part = event->rect() & image.rect();
-    painter.drawImage(part.topLeft(), image.copy(part).convertToFormat(QImage::Format_RGB32));
+    // White where the view is larger than the buffer, the buffer's pixels elsewhere.
+    for (const QRect& outside : QRegion(event->rect()).subtracted(whole))
+      painter.fillRect(outside, Qt::white);
+    const QRect part = event->rect() & whole;
+    if (!part.isEmpty()) painter.drawImage(part.topLeft(), Rgb32Part(*buffer, part));
   } else {
+    painter.fillRect(rect(), Qt::white);
     // Whole buffer pixels, never blended: the program's colours stay its own.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRectF(0, 0, image.width() * scale.x(), image.height() * scale.y()),
-                      image.convertToFormat(QImage::Format_RGB32));
+    painter.drawImage(QRectF(0, 0, whole.width() * scale.x(), whole.height() * scale.y()),
+                      Rgb32Part(*buffer, whole));
   }
 }
 
