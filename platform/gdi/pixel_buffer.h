@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
-#include <new>
 #include <span>
 #include <utility>
 #include <vector>
@@ -13,29 +11,9 @@
 #include "platform/gdi/color.h"
 #include "platform/gdi/fill_pixels.h"
 #include "platform/gdi/geometry.h"
+#include "platform/gdi/pixel_storage.h"
 
 namespace gdi {
-
-// Storage that leaves new pixels unset: every constructor and resize fills them itself, so a
-// zero fill first would only write the whole picture once more.
-template <typename T>
-struct UnsetAllocator : std::allocator<T> {
-  template <typename U>
-  struct rebind {
-    using other = UnsetAllocator<U>;
-  };
-  UnsetAllocator() = default;
-  template <typename U>
-  explicit UnsetAllocator(const UnsetAllocator<U>&) noexcept {}
-  template <typename U>
-  void construct(U* p) noexcept {
-    ::new (static_cast<void*>(p)) U;
-  }
-  template <typename U, typename... Args>
-  void construct(U* p, Args&&... args) {
-    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
-  }
-};
 
 class PixelBuffer {
  public:
@@ -121,7 +99,7 @@ class PixelBuffer {
  private:
   int width_ = 0;
   int height_ = 0;
-  std::vector<ColorRef, UnsetAllocator<ColorRef>> pixels_;
+  std::vector<ColorRef, PixelAllocator<ColorRef>> pixels_;
 };
 
 }  // namespace gdi
