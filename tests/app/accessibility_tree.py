@@ -120,11 +120,13 @@ def main():
                                         w.getRole() == pyatspi.ROLE_DIALOG and w.name), None),
                           "the prompt")
         check(prompt.getRole() == pyatspi.ROLE_DIALOG, "the prompt is a dialog")
-        field = find(prompt, pyatspi.ROLE_TEXT)
+        # A dialog's window can show in the tree before its controls do.
+        field = wait_for(lambda: find(prompt, pyatspi.ROLE_TEXT), "the prompt's field")
         check(field is not None and field.name == prompt.name,
               "the prompt's field is named by the prompt (" + repr(field and field.name) + " in " +
               repr(prompt.name) + ")")
-        press(find(prompt, pyatspi.ROLE_PUSH_BUTTON, "Cancel"))
+        press(wait_for(lambda: find(prompt, pyatspi.ROLE_PUSH_BUTTON, "Cancel"),
+                       "the prompt's Cancel button"))
         wait_for(lambda: top_level(app, prompt.name) is None or None, "the prompt closing", 10)
 
         # The ranges dialog: radio buttons in their group, fields named by their labels.
@@ -133,6 +135,8 @@ def main():
         ranges = wait_for(lambda: top_level(app, "Data Variable Ranges/Scaling"), "the ranges dialog")
         check(ranges.getRole() == pyatspi.ROLE_DIALOG,
               "the ranges dialog is a dialog (" + role_name(ranges) + ")")
+        wait_for(lambda: len([n for n, _ in walk(ranges) if n.getRole() == pyatspi.ROLE_TEXT]) >= 6
+                 or None, "the ranges dialog's six fields")
         for name in ("Manual-Scaling", "Auto-Scaling"):
             radio = find(ranges, name=name)
             check(radio is not None and radio.getRole() == pyatspi.ROLE_RADIO_BUTTON,
@@ -147,7 +151,8 @@ def main():
         check([f.name for f in fields] == ["X-Minimum:", "X-Maximum:", "Y-Minimum:", "Y-Maximum:",
                                            "Z-Minimum:", "Z-Maximum:"],
               "the six fields are named by their labels " + repr([f.name for f in fields]))
-        press(find(ranges, pyatspi.ROLE_PUSH_BUTTON, "Cancel"))
+        press(wait_for(lambda: find(ranges, pyatspi.ROLE_PUSH_BUTTON, "Cancel"),
+                       "the ranges dialog's Cancel button"))
     finally:
         process.terminate()
         try:
