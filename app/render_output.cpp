@@ -30,15 +30,13 @@ bool SaveRender(const gdi::PixelBuffer& pixels, const gdi::VectorRecording* vect
       bytes = gdi::EncodePng(pixels);
       break;
     case RenderFormat::Pdf:
+    case RenderFormat::Svg:
       // One device pixel a pixel of the window at the screen's resolution.
       if (vectors && writer)
-        bytes = writer->Write(*vectors, vector_output::VectorFileKind::Pdf, gdi::kScreenDpi,
-                              kDocumentTitle);
-      break;
-    case RenderFormat::Svg:
-      if (vectors && writer)
-        bytes = writer->Write(*vectors, vector_output::VectorFileKind::Svg, gdi::kScreenDpi,
-                              kDocumentTitle);
+        bytes = writer->Write(*vectors,
+                              format == RenderFormat::Pdf ? vector_output::VectorFileKind::Pdf
+                                                          : vector_output::VectorFileKind::Svg,
+                              gdi::kScreenDpi, kDocumentTitle);
       break;
   }
   return bytes && win::ReplaceFile(path, *bytes);

@@ -22,19 +22,13 @@ class PixelBuffer {
 
   // Changes the size; the whole buffer is refilled (what was there is dropped).
   void Resize(int width, int height, ColorRef fill = kWhite) {
-    width_ = width > 0 ? width : 0;
-    height_ = height > 0 ? height : 0;
-    pixels_.clear();
-    pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+    Reshape(width, height);
     FillPixels(pixels_.data(), pixels_.size(), ColorOnly(fill));
   }
   // Changes the size keeping the overlapping top-left part; new pixels get `fill`.
   void ResizeKeeping(int width, int height, ColorRef fill = kWhite) {
     PixelBuffer next;
-    next.width_ = width > 0 ? width : 0;
-    next.height_ = height > 0 ? height : 0;
-    next.pixels_.resize(static_cast<std::size_t>(next.width_) *
-                        static_cast<std::size_t>(next.height_));
+    next.Reshape(width, height);
     const int w = std::min(width_, next.width_);
     const int h = std::min(height_, next.height_);
     const ColorRef c = ColorOnly(fill);
@@ -97,6 +91,14 @@ class PixelBuffer {
   friend bool operator==(const PixelBuffer&, const PixelBuffer&) = default;
 
  private:
+  // The new size with its pixels unset: the callers fill them.
+  void Reshape(int width, int height) {
+    width_ = width > 0 ? width : 0;
+    height_ = height > 0 ? height : 0;
+    pixels_.clear();
+    pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+  }
+
   int width_ = 0;
   int height_ = 0;
   std::vector<ColorRef, PixelAllocator<ColorRef>> pixels_;

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QColor>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QInputMethodEvent>
@@ -21,7 +22,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <cstdint>
 #include <fstream>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/clipboard.h"
@@ -29,6 +32,7 @@
 #include "platform/message_box.h"
 #include "platform/printer.h"
 #include "platform/printer_port.h"
+#include "platform/qt/rgb32_pixels.h"
 #include "platform/resources.h"
 #include "platform/window.h"
 
@@ -66,6 +70,22 @@ void Pump() {
       TranslateMessage(msg);
       DispatchMessage(msg);
     }
+}
+
+// The window's pixels (bytes R, G, B, 0) reach the screen as 0xffRRGGBB, every one of a run
+// that does not fill whole vector steps, each channel in its own place.
+TEST(QtBackend, PixelsGoToTheScreenWithTheirChannelsInPlace) {
+  std::vector<std::uint32_t> from(19), to(19, 0);
+  for (std::uint32_t i = 0; i < from.size(); ++i)
+    from[i] = (i + 1) | (i + 0x40) << 8 | (i + 0x80) << 16;  // R, G, B
+  win::qt::CopyAsRgb32(from.data(), to.data(), from.size());
+  for (std::uint32_t i = 0; i < to.size(); ++i) {
+    const QColor shown = QColor::fromRgb(to[i]);
+    EXPECT_EQ(shown.red(), static_cast<int>(i + 1)) << i;
+    EXPECT_EQ(shown.green(), static_cast<int>(i + 0x40)) << i;
+    EXPECT_EQ(shown.blue(), static_cast<int>(i + 0x80)) << i;
+    EXPECT_EQ(to[i] >> 24, 0xFFu) << i;
+  }
 }
 
 TEST(QtBackend, EditLimitHoldsForKeysAndPasteAndUndoWorks) {
